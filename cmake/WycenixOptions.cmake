@@ -1,0 +1,20 @@
+# SPDX-FileCopyrightText: 2026 The Wycenix developers
+# SPDX-License-Identifier: MIT
+#
+# Build settings shared by every target of the program and of its side builds
+# (the fuzzer is configured separately, with clang).
+include_guard(GLOBAL)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+option(WYCENIX_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+add_library(wycenix_options INTERFACE)
+target_compile_options(wycenix_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+if(WYCENIX_SANITIZE)
+  target_compile_options(wycenix_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(wycenix_options INTERFACE -fsanitize=address,undefined)
+endif()
