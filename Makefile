@@ -24,8 +24,8 @@ build:
 run:
 	tools/ensure-packages $(RUN_PACKAGES)
 	$(CMAKE_CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS)
-	@echo "The calculation is built; the window is not there yet."
+	cmake --build $(BUILD) -j $(JOBS) --target wycenix
+	$(BUILD)/app/wycenix
 
 # Every suite in the normal build (with the bounded fuzzer run), then every
 # suite again under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+#include "ui/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    wycenix::ui::Form1 form1;
+    form1.show();
+    return QApplication::exec();
+}

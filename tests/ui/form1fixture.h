@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui/form1.h"
+
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+// Finds a control of the window by its name; a missing or mistyped control
+// throws, which Qt Test reports as a failure of the running test.
+template <typename T = QWidget>
+T* Control(const QWidget& form, const QString& name)
+{
+    auto* control = form.findChild<T*>(name, Qt::FindDirectChildrenOnly);
+    if (control == nullptr)
+        throw std::runtime_error(("no control " + name).toStdString());
+    return control;
+}
+
+inline QLineEdit* TextBox(const QWidget& form, int number)
+{
+    return Control<QLineEdit>(form, QStringLiteral("Text%1").arg(number));
+}
+
+// A fresh window for each test, shown and active, so focus and keys behave as
+// they do for a user.
+inline std::unique_ptr<wycenix::ui::Form1> ShowForm1()
+{
+    auto form = std::make_unique<wycenix::ui::Form1>();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        throw std::runtime_error("the window never became active");
+    return form;
+}

@@ -1,0 +1,308 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// The four buttons, clicked as a user clicks them. The net total is written
+// with the user's decimal separator: CTest runs this suite once per locale and
+// says which separator to expect in WYCENIX_TEST_DECIMAL_SEPARATOR.
+#include "form1fixture.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+struct MessageCall {
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+};
+
+// State: a shown window whose message boxes are recorded instead of shown.
+struct RecordingForm {
+    std::unique_ptr<wycenix::ui::Form1> form = ShowForm1();
+    QList<MessageCall> messages;
+
+    RecordingForm()
+    {
+        form->setMessageBoxFunction([this](QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                           const QString& text) {
+            if (parent != form.get())
+                throw std::runtime_error("message box not owned by the window");
+            messages.append({icon, title, text});
+        });
+    }
+
+    void click(const QString& button) const
+    {
+        QTest::mouseClick(Control<QPushButton>(*form, button), Qt::LeftButton);
+    }
+    void setPrices(const QStringList& prices) const
+    {
+        for (qsizetype row = 0; row < prices.size(); ++row)
+            TextBox(*form, int(row) + 1)->setText(prices[row]);
+    }
+    void setNetPrices(bool checked) const { Control<QCheckBox>(*form, QStringLiteral("Check1"))->setChecked(checked); }
+    QString text(int number) const { return TextBox(*form, number)->text(); }
+};
+
+QString ExpectedSeparator()
+{
+    const QString separator = qEnvironmentVariable("WYCENIX_TEST_DECIMAL_SEPARATOR");
+    if (separator.isEmpty())
+        throw std::runtime_error("WYCENIX_TEST_DECIMAL_SEPARATOR is not set");
+    return separator;
+}
+
+// Net totals in the rows below are written with a comma.
+QString Localised(QString net) { return net.replace(QLatin1Char(','), ExpectedSeparator()); }
+
+const QString kOverflowText = QStringLiteral("Cena brutto nie mieści się w zakresie od -32768 do 32767.\n"
+                                             "Sprawdź wpisane ceny.");
+
+} // namespace
+
+class Form1CommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void compute_data();
+    void compute();
+    void computeTwiceWritesTheSame();
+    void totalsBoxesAreNeverRead();
+    void overflowKeepsTotalsAndWarns_data();
+    void overflowKeepsTotalsAndWarns();
+    void clearEmptiesEveryBox();
+    void informationBoxes_data();
+    void informationBoxes();
+    void realMessageBoxes_data();
+    void realMessageBoxes();
+};
+
+void Form1CommandsTest::compute_data()
+{
+    QTest::addColumn<QStringList>("prices"); // rows from 1; the rest stay empty
+    QTest::addColumn<bool>("netPrices");
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("gross");
+
+    QTest::newRow("all empty, gross prices") << QStringList{} << false << "0" << "0";
+    QTest::newRow("all empty, net prices") << QStringList{} << true << "0" << "0";
+    QTest::newRow("100 gross") << QStringList{"100"} << false << "78" << "100";
+    QTest::newRow("100 net") << QStringList{"100"} << true << "100" << "122";
+    QTest::newRow("33 gross hides the binary trace") << QStringList{"33"} << false << "25,74" << "33";
+    QTest::newRow("101.5 gross, net from rounded gross") << QStringList{"101.5"} << false << "79,56" << "102";
+    QTest::newRow("tenths net") << QStringList{"0.1", "0.2", "0.3"} << true << "0,6" << "1";
+    QTest::newRow("comma ends a price") << QStringList{"1,5"} << true << "1" << "1";
+    QTest::newRow("typed junk around prices") << QStringList{" 1 299 zł", "abc", "12.5e1", "&H10"} << false
+                                              << "1123,2" << "1440";
+    QTest::newRow("own elements count")
+        << QStringList{"", "", "", "", "", "", "", "", "", "", "", "", "10", "20", "30"} << true << "60" << "73";
+    QTest::newRow("largest net that fits") << QStringList{"26858"} << true << "26858" << "32767";
+    QTest::newRow("lowest gross that fits") << QStringList{"-32768.5"} << false << "-25559,04" << "-32768";
+    QTest::newRow("Polish letters and control characters")
+        << QStringList{QStringLiteral("ąęłóż\u0001\u200b"), QStringLiteral("\U0001F4BB 5")} << false << "0" << "0";
+}
+
+void Form1CommandsTest::compute()
+{
+    QFETCH(QStringList, prices);
+    QFETCH(bool, netPrices);
+    QFETCH(QString, net);
+    QFETCH(QString, gross);
+
+    RecordingForm window;
+    window.setPrices(prices);
+    window.setNetPrices(netPrices);
+    window.click(QStringLiteral("Command1"));
+
+    QCOMPARE(window.text(16), Localised(net));
+    QCOMPARE(window.text(17), gross);
+    QVERIFY(window.messages.isEmpty());
+    for (qsizetype row = 0; row < prices.size(); ++row)
+        QCOMPARE(window.text(int(row) + 1), prices[row]); // the prices are left as typed
+}
+
+void Form1CommandsTest::computeTwiceWritesTheSame()
+{
+    RecordingForm window;
+    window.setPrices({"33"});
+    window.click(QStringLiteral("Command1"));
+    const QStringList first{window.text(16), window.text(17)};
+    window.click(QStringLiteral("Command1"));
+    QCOMPARE((QStringList{window.text(16), window.text(17)}), first);
+    QCOMPARE(first, (QStringList{Localised("25,74"), "33"}));
+}
+
+void Form1CommandsTest::totalsBoxesAreNeverRead()
+{
+    RecordingForm window;
+    window.setPrices({"100"});
+    TextBox(*window.form, 16)->setText(QStringLiteral("5000"));
+    TextBox(*window.form, 17)->setText(QStringLiteral("abc"));
+    window.click(QStringLiteral("Command1"));
+    QCOMPARE(window.text(16), QStringLiteral("78"));
+    QCOMPARE(window.text(17), QStringLiteral("100"));
+}
+
+void Form1CommandsTest::overflowKeepsTotalsAndWarns_data()
+{
+    QTest::addColumn<QStringList>("prices");
+    QTest::addColumn<bool>("netPrices");
+    QTest::newRow("net 26859") << QStringList{"26859"} << true;
+    QTest::newRow("gross 32767.5") << QStringList{"32767.5"} << false;
+    QTest::newRow("gross below -32768.5") << QStringList{"-32768.6"} << false;
+    QTest::newRow("sum of two rows") << QStringList{"20000", "20000"} << false;
+    QTest::newRow("beyond the double range") << QStringList{"1e999"} << true;
+    QTest::newRow("infinities cancel") << QStringList{"1e999", "-1e999"} << false;
+}
+
+void Form1CommandsTest::overflowKeepsTotalsAndWarns()
+{
+    QFETCH(QStringList, prices);
+    QFETCH(bool, netPrices);
+
+    // State: totals from an earlier calculation.
+    RecordingForm window;
+    window.setPrices({"100"});
+    window.click(QStringLiteral("Command1"));
+    window.setPrices(prices);
+    window.setNetPrices(netPrices);
+
+    // Action
+    window.click(QStringLiteral("Command1"));
+
+    // Expected: the old totals stay, the user is told why, once.
+    QCOMPARE(window.text(16), QStringLiteral("78"));
+    QCOMPARE(window.text(17), QStringLiteral("100"));
+    QCOMPARE(window.messages.size(), 1);
+    QCOMPARE(window.messages[0].icon, QMessageBox::Warning);
+    QCOMPARE(window.messages[0].title, QStringLiteral("Wycenix"));
+    QCOMPARE(window.messages[0].text, kOverflowText);
+
+    // The window is still usable.
+    window.setPrices(QStringList(prices.size(), QString()) << QString());
+    window.setPrices({"1000"});
+    window.setNetPrices(true);
+    window.click(QStringLiteral("Command1"));
+    QCOMPARE(window.text(17), QStringLiteral("1220"));
+    QCOMPARE(window.messages.size(), 1);
+}
+
+void Form1CommandsTest::clearEmptiesEveryBox()
+{
+    RecordingForm window;
+    for (int n = 1; n <= 17; ++n)
+        TextBox(*window.form, n)->setText(QString::number(n * 11));
+    window.setNetPrices(true);
+
+    window.click(QStringLiteral("Command2"));
+    for (int n = 1; n <= 17; ++n)
+        QVERIFY2(window.text(n).isEmpty(), qPrintable(QStringLiteral("Text%1 kept its text").arg(n)));
+    QVERIFY(Control<QCheckBox>(*window.form, QStringLiteral("Check1"))->isChecked());
+
+    window.click(QStringLiteral("Command1"));
+    QCOMPARE(window.text(16), QStringLiteral("0"));
+    QCOMPARE(window.text(17), QStringLiteral("0"));
+    QVERIFY(window.messages.isEmpty());
+}
+
+void Form1CommandsTest::informationBoxes_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("o autorze") << "Command3" << "o autorze" << "Autor: Wendoryk";
+    // A bare line feed between the two sentences, so they stand on two lines.
+    QTest::newRow("o programie") << "Command4" << "o programie"
+                                 << QStringLiteral("Progarm obliczający koszt całego zestawu komputerowego\n"
+                                                   "Życze miłej pracy z programem");
+}
+
+void Form1CommandsTest::informationBoxes()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    RecordingForm window;
+    window.setPrices({"100"});
+    window.click(button);
+    QCOMPARE(window.messages.size(), 1);
+    QCOMPARE(window.messages[0].icon, QMessageBox::Information);
+    QCOMPARE(window.messages[0].title, title);
+    QCOMPARE(window.messages[0].text, text);
+    QVERIFY(!text.contains(QLatin1Char('\r')));
+    QCOMPARE(window.text(1), QStringLiteral("100"));
+    QVERIFY(window.text(16).isEmpty());
+}
+
+void Form1CommandsTest::realMessageBoxes_data()
+{
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("author box") << "" << "Command3" << "o autorze" << int(QMessageBox::Information)
+                                << "Autor: Wendoryk";
+    QTest::newRow("program box") << "" << "Command4" << "o programie" << int(QMessageBox::Information)
+                                 << QStringLiteral("Progarm obliczający koszt całego zestawu komputerowego\n"
+                                                   "Życze miłej pracy z programem");
+    QTest::newRow("overflow warning") << "40000" << "Command1" << "Wycenix" << int(QMessageBox::Warning)
+                                      << kOverflowText;
+}
+
+void Form1CommandsTest::realMessageBoxes()
+{
+    QFETCH(QString, price);
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+
+    // The window's own message boxes, read and dismissed with OK while they
+    // are open; a box that cannot be found or closed is closed by force and
+    // fails the test instead of hanging it.
+    const auto form = ShowForm1();
+    TextBox(*form, 1)->setText(price);
+    QMessageBox* seen = nullptr;
+    QString seenText, seenTitle;
+    int seenIcon = -1;
+    QList<QMessageBox::StandardButton> seenButtons;
+    QTimer reader;
+    reader.setInterval(20);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || seen != nullptr)
+            return;
+        seen = box;
+        seenText = box->text();
+        seenTitle = box->windowTitle();
+        seenIcon = int(box->icon());
+        for (QAbstractButton* b : box->buttons())
+            seenButtons << box->standardButton(b);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    reader.start();
+    watchdog.start(5000);
+    QTest::mouseClick(Control<QPushButton>(*form, button), Qt::LeftButton);
+    reader.stop();
+
+    QVERIFY2(seen != nullptr, "no message box was shown, or it had to be closed by force");
+    QCOMPARE(seenTitle, title);
+    QCOMPARE(seenIcon, icon);
+    QCOMPARE(seenText, text);
+    QCOMPARE(seenButtons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(form->isVisible());
+}
+
+QTEST_MAIN(Form1CommandsTest)
+#include "tst_form1commands.moc"

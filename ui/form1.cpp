@@ -1,0 +1,191 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+#include "ui/form1.h"
+
+#include "calc/settotals.h"
+#include "ui/formlayout.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <utility>
+
+#include "ui/wycenix.xpm"
+
+namespace wycenix::ui {
+namespace {
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QRect ToPixels(const TwipRect& r)
+{
+    return {TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height)};
+}
+
+QFont MakeFont(FontRole role)
+{
+    const FontSpec& spec = FontFor(role);
+    QFont font(ToQString(spec.family));
+    font.setPointSizeF(spec.pointSize);
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+void InstallFontSubstitutes()
+{
+    for (const FontSubstitute& s : kFontSubstitutes) {
+        if (!QFont::substitutes(ToQString(s.family)).contains(ToQString(s.substitute)))
+            QFont::insertSubstitution(ToQString(s.family), ToQString(s.substitute));
+    }
+}
+
+Qt::Alignment ToQt(Align align)
+{
+    // Captions hang from the top of their box, as static text does on the desktop.
+    return (align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+}
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
+{
+    const QString caption = ToQString(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setAlignment(ToQt(spec.align));
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        if (spec.textColor != kDefaultTextColor) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, QColor::fromRgba(spec.textColor));
+            label->setPalette(palette);
+        }
+        return label;
+    }
+    case ControlKind::TextBox:
+        return new QLineEdit(parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case ControlKind::Frame:
+        return new QGroupBox(caption, parent);
+    case ControlKind::Button: {
+        auto* button = new QPushButton(caption, parent);
+        button->setAutoDefault(false); // Enter presses no button
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(ToQString(kFormTitle));
+    setWindowIcon(QPixmap(wycenix_xpm));
+    InstallFontSubstitutes();
+    setFont(MakeFont(FontRole::Window));
+    setFixedSize(TwipsToPixels(kFormClientWidth), TwipsToPixels(kFormClientHeight));
+    createControls();
+    m_textBoxes.front()->setFocus();
+}
+
+void Form1::createControls()
+{
+    QHash<QString, QWidget*> byName;
+    QWidget* previousInTabOrder = nullptr;
+    std::size_t nextTextBox = 0;
+    for (const ControlSpec& spec : kFormControls) {
+        QWidget* control = CreateControl(spec, this);
+        const QString name = ToQString(spec.name);
+        control->setObjectName(name);
+        control->setGeometry(ToPixels(spec.rect));
+        if (spec.font != FontRole::Window)
+            control->setFont(MakeFont(spec.font));
+        byName.insert(name, control);
+
+        if (spec.kind == ControlKind::TextBox)
+            m_textBoxes.at(nextTextBox++) = static_cast<QLineEdit*>(control);
+        if (spec.kind == ControlKind::CheckBox)
+            m_check1 = static_cast<QCheckBox*>(control);
+        if (control->focusPolicy() & Qt::TabFocus) {
+            if (previousInTabOrder != nullptr)
+                setTabOrder(previousInTabOrder, control);
+            previousInTabOrder = control;
+        }
+    }
+    // Buddies name boxes created after their labels, so they are linked last.
+    for (const ControlSpec& spec : kFormControls) {
+        if (!spec.buddy.empty())
+            static_cast<QLabel*>(byName.value(ToQString(spec.name)))->setBuddy(byName.value(ToQString(spec.buddy)));
+    }
+
+    const std::pair<const char*, void (Form1::*)()> commands[] = {
+        {"Command1", &Form1::computeTotals},
+        {"Command2", &Form1::clearTextBoxes},
+        {"Command3", &Form1::showAuthor},
+        {"Command4", &Form1::showProgram},
+    };
+    for (const auto& [name, handler] : commands) {
+        auto* button = static_cast<QPushButton*>(byName.value(QString::fromLatin1(name)));
+        connect(button, &QPushButton::clicked, this, handler);
+    }
+}
+
+void Form1::setMessageBoxFunction(MessageBoxFunction showMessage) { m_showMessage = std::move(showMessage); }
+
+void Form1::ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void Form1::computeTotals()
+{
+    SetPriceInput input;
+    for (std::size_t row = 0; row < PriceFieldCount; ++row)
+        input.prices[row] = m_textBoxes[row]->text().toStdString();
+    input.netPrices = m_check1->isChecked();
+
+    const SetTotalsResult result = ComputeSetTotals(input, QLocale::system().decimalPoint().toStdString());
+    if (const auto* totals = std::get_if<SetTotals>(&result)) {
+        m_textBoxes[kNetTotalBox]->setText(QString::fromStdString(totals->netText));
+        m_textBoxes[kGrossTotalBox]->setText(QString::fromStdString(totals->grossText));
+        return;
+    }
+    // The totals keep their previous texts; a stale gross total must not pass
+    // for the new one unannounced.
+    m_showMessage(this, QMessageBox::Warning, ToQString(kFormTitle),
+                  QStringLiteral("Cena brutto nie mieści się w zakresie od -32768 do 32767.\n"
+                                 "Sprawdź wpisane ceny."));
+}
+
+void Form1::clearTextBoxes()
+{
+    for (QLineEdit* box : m_textBoxes)
+        box->clear();
+}
+
+void Form1::showAuthor()
+{
+    m_showMessage(this, QMessageBox::Information, QStringLiteral("o autorze"), QStringLiteral("Autor: Wendoryk"));
+}
+
+void Form1::showProgram()
+{
+    m_showMessage(this, QMessageBox::Information, QStringLiteral("o programie"),
+                  QStringLiteral("Progarm obliczający koszt całego zestawu komputerowego\n"
+                                 "Życze miłej pracy z programem"));
+}
+
+} // namespace wycenix::ui

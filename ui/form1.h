@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QMessageBox>
+#include <QWidget>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace wycenix::ui {
+
+// The program's one window: fifteen price boxes, the net-prices check box,
+// the two totals and four buttons, all built from the layout tables.
+class Form1 : public QWidget {
+public:
+    // How the window shows a modal message box; tests swap it to record calls.
+    using MessageBoxFunction =
+        std::function<void(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)>;
+
+    explicit Form1(QWidget* parent = nullptr);
+
+    void setMessageBoxFunction(MessageBoxFunction showMessage);
+
+    static void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
+
+private:
+    static constexpr std::size_t kTextBoxCount = 17;
+    static constexpr std::size_t kNetTotalBox = 15;   // Text16
+    static constexpr std::size_t kGrossTotalBox = 16; // Text17
+
+    void createControls();
+    void computeTotals();
+    void clearTextBoxes();
+    void showAuthor();
+    void showProgram();
+
+    std::array<QLineEdit*, kTextBoxCount> m_textBoxes{}; // Text1..Text17
+    QCheckBox* m_check1 = nullptr;
+    MessageBoxFunction m_showMessage = &Form1::ShowMessageBox;
+};
+
+} // namespace wycenix::ui

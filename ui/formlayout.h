@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// Everything about the look of the main window, as data: which controls it
+// has, where they stand (in twips, 1/1440 inch), their captions and fonts.
+// The window is built by walking these tables; nothing else repeats them.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace wycenix::ui {
+
+inline constexpr int kTwipsPerPixel = 15; // at 96 dots per inch
+
+constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+
+struct TwipRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+enum class ControlKind { Label, TextBox, CheckBox, Frame, Button };
+enum class FontRole { Window, Heading, PriceBox, Result, Note };
+enum class Align { Left, Center };
+
+struct FontSpec {
+    std::string_view family;
+    double pointSize = 0.0;
+    bool bold = false;
+    bool underline = false;
+};
+
+// Indexed by FontRole.
+inline constexpr std::array<FontSpec, 5> kFonts = {{
+    {"Arial", 9.0, true, false},            // Window: every control without a font of its own
+    {"Arial", 15.75, true, true},           // Heading
+    {"MS Sans Serif", 8.25, false, false},  // PriceBox
+    {"Arial", 11.25, true, false},          // Result
+    {"Times New Roman", 9.0, false, false}, // Note
+}};
+
+constexpr const FontSpec& FontFor(FontRole role) { return kFonts[static_cast<std::size_t>(role)]; }
+
+// Where a family is missing, a metric-compatible one keeps the layout intact.
+struct FontSubstitute {
+    std::string_view family;
+    std::string_view substitute;
+};
+inline constexpr std::array<FontSubstitute, 3> kFontSubstitutes = {{
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"MS Sans Serif", "Liberation Sans"},
+}};
+
+inline constexpr std::uint32_t kDefaultTextColor = 0;
+inline constexpr std::uint32_t kDarkGreen = 0xFF008000; // ARGB
+
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind = ControlKind::Label;
+    TwipRect rect;
+    std::string_view caption;
+    FontRole font = FontRole::Window;
+    Align align = Align::Left;
+    std::string_view buddy;                     // for a label: the box it names
+    std::uint32_t textColor = kDefaultTextColor;
+};
+
+inline constexpr std::string_view kFormTitle = "Wycenix";
+inline constexpr int kFormClientWidth = 7980;
+inline constexpr int kFormClientHeight = 7260;
+
+// One row a component: a caption on the left, its price box beside it.
+struct PriceRowSpec {
+    std::string_view label;
+    std::string_view caption;
+    std::string_view box;
+    int labelLeft = 0; // the label's right edge stays put when this moves
+    Align align = Align::Center;
+};
+
+inline constexpr int kPriceRowTop = 1440;
+inline constexpr int kPriceRowPitch = 360;
+inline constexpr TwipRect kPriceLabelRect = {0, 0, 1575, 255};
+inline constexpr TwipRect kPriceBoxRect = {1560, 0, 1215, 285};
+
+inline constexpr std::array<PriceRowSpec, 15> kPriceRows = {{
+    {"Label2", "płyta główna :", "Text1"},
+    {"Label3", "procesor :", "Text2"},
+    {"Label4", "pamiec RAM :", "Text3"},
+    {"Label5", "karta grafiki :", "Text4"},
+    {"Label6", "karta dzwiekowa :", "Text5"},
+    {"Label7", "obudowa :", "Text6"},
+    {"Label8", "CD/DVD/RW", "Text7"},
+    {"Label9", "dysk twardy :", "Text8"},
+    {"Label10", "stacja FDD :", "Text9"},
+    {"Label11", "mysz :", "Text10", 120},
+    {"Label12", "klawiatura :", "Text11"},
+    {"Label13", "monitor :", "Text12"},
+    {"Label14", "*własny element :", "Text13"},
+    {"Label15", "*własny element :", "Text14"},
+    {"Label16", "*własny element :", "Text15", 0, Align::Left},
+}};
+
+// In creation order, which is also the Tab order of the controls that take
+// focus (after the price boxes) and the stacking order: the buttons come after
+// the frame so that they stand in front of it.
+inline constexpr std::array<ControlSpec, 13> kOtherControls = {{
+    // name, kind, {left, top, width, height}, caption, font, alignment, buddy, text colour
+    {"Label1", ControlKind::Label, {120, 240, 7695, 855}, "ZŁÓŻ SWÓJ WŁASNY ZESTAW KOMPUTEROWY", FontRole::Heading,
+     Align::Center, {}, kDarkGreen},
+    {"Label19", ControlKind::Label, {3240, 1440, 2535, 1935},
+     "Ceny wpisywane powinny być cenami brutto, ale jeśli są cenami netto proszę o zaznaczenie odpowiedniej opcji "
+     "cenny netto.",
+     FontRole::Window, Align::Left, {}, kDefaultTextColor},
+    {"Label17", ControlKind::Label, {3840, 5280, 1335, 375}, "Cena netto", FontRole::Result, Align::Center, "Text16",
+     kDefaultTextColor},
+    {"Text16", ControlKind::TextBox, {5160, 5280, 2655, 495}, {}, FontRole::Window, Align::Left, {}, kDefaultTextColor},
+    {"Label18", ControlKind::Label, {3840, 5880, 1335, 375}, "Cena brutto", FontRole::Result, Align::Center, "Text17",
+     kDefaultTextColor},
+    {"Text17", ControlKind::TextBox, {5160, 5880, 2655, 495}, {}, FontRole::Window, Align::Left, {}, kDefaultTextColor},
+    {"Check1", ControlKind::CheckBox, {3240, 3600, 1455, 495}, "ceny netto", FontRole::Window, Align::Left, {},
+     kDefaultTextColor},
+    {"Label20", ControlKind::Label, {3000, 6480, 4935, 735},
+     "*własny element,wpisz tu cene dodatkowego elementu który nie został uwzględniony. Jeśli niema takiej potrzeby "
+     "zostaw pole puste.",
+     FontRole::Note, Align::Left, {}, kDefaultTextColor},
+    {"Frame1", ControlKind::Frame, {6480, 1440, 1335, 3615}, "OPCJE", FontRole::Window, Align::Left, {},
+     kDefaultTextColor},
+    {"Command1", ControlKind::Button, {6600, 1800, 1095, 495}, "Oblicz", FontRole::Window, Align::Center, {},
+     kDefaultTextColor},
+    {"Command2", ControlKind::Button, {6600, 2400, 1095, 495}, "Wykasuj", FontRole::Window, Align::Center, {},
+     kDefaultTextColor},
+    {"Command3", ControlKind::Button, {6600, 3000, 1095, 495}, "o autorze", FontRole::Window, Align::Center, {},
+     kDefaultTextColor},
+    {"Command4", ControlKind::Button, {6600, 3600, 1095, 495}, "o programie", FontRole::Window, Align::Center, {},
+     kDefaultTextColor},
+}};
+
+inline constexpr std::size_t kControlCount = kPriceRows.size() * 2 + kOtherControls.size();
+
+consteval std::array<ControlSpec, kControlCount> MakeFormControls()
+{
+    std::array<ControlSpec, kControlCount> controls{};
+    std::size_t next = 0;
+    int top = kPriceRowTop;
+    for (const PriceRowSpec& row : kPriceRows) {
+        const TwipRect label = {row.labelLeft, top, kPriceLabelRect.width - row.labelLeft, kPriceLabelRect.height};
+        controls[next++] = {row.label, ControlKind::Label, label, row.caption, FontRole::Window, row.align, row.box,
+                            kDefaultTextColor};
+        const TwipRect box = {kPriceBoxRect.left, top, kPriceBoxRect.width, kPriceBoxRect.height};
+        controls[next++] = {row.box, ControlKind::TextBox, box, {}, FontRole::PriceBox, Align::Left, {},
+                            kDefaultTextColor};
+        top += kPriceRowPitch;
+    }
+    for (const ControlSpec& control : kOtherControls)
+        controls[next++] = control;
+    return controls;
+}
+
+// Every control of the window, in creation order.
+inline constexpr std::array<ControlSpec, kControlCount> kFormControls = MakeFormControls();
+
+consteval bool FitsWholePixels(const TwipRect& r)
+{
+    return r.left % kTwipsPerPixel == 0 && r.top % kTwipsPerPixel == 0 && r.width % kTwipsPerPixel == 0 &&
+           r.height % kTwipsPerPixel == 0;
+}
+
+consteval bool AllFitWholePixels()
+{
+    for (const ControlSpec& control : kFormControls) {
+        if (!FitsWholePixels(control.rect))
+            return false;
+    }
+    return kFormClientWidth % kTwipsPerPixel == 0 && kFormClientHeight % kTwipsPerPixel == 0;
+}
+static_assert(AllFitWholePixels(), "a twip position that is no whole pixel would blur at 96 dpi");
+
+} // namespace wycenix::ui
