@@ -4,6 +4,7 @@
 # A thin front over CMake: every target installs what it needs first.
 
 BUILD      ?= build
+RUN_BUILD  ?= build-run
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
@@ -12,7 +13,7 @@ TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt
 
 CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: all run test build bench asan-test clean
+.PHONY: all run test build bench screenshot asan-test clean
 
 all: build
 
@@ -21,11 +22,12 @@ build:
 	$(CMAKE_CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The program alone, without the test tools.
 run:
 	tools/ensure-packages $(RUN_PACKAGES)
-	$(CMAKE_CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS) --target wycenix
-	$(BUILD)/app/wycenix
+	$(CMAKE_CONFIGURE) -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DWYCENIX_BENCHMARKS=OFF
+	cmake --build $(RUN_BUILD) -j $(JOBS) --target wycenix
+	$(RUN_BUILD)/app/wycenix
 
 # Every suite in the normal build (with the bounded fuzzer run), then every
 # suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -43,5 +45,11 @@ asan-test:
 bench: build
 	$(BUILD)/bench/calc_bench
 
+# The window as drawn without a display, for a look at the layout.
+screenshot: build
+	$(BUILD)/tests/ui/render_form1 $(BUILD)/form1.png
+	$(BUILD)/tests/ui/render_form1 $(BUILD)/form1@2x.png 2
+	@echo "Wrote $(BUILD)/form1.png and $(BUILD)/form1@2x.png"
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD)
