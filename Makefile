@@ -9,11 +9,13 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
 RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation
-TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
+                 xvfb openbox xdotool wmctrl \
+                 dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
 
 CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: all run test build bench screenshot asan-test clean
+.PHONY: all run test build bench package screenshot asan-test clean
 
 all: build
 
@@ -44,6 +46,10 @@ asan-test:
 
 bench: build
 	$(BUILD)/bench/calc_bench
+
+# The Debian package, in $(BUILD)/.
+package: build
+	cmake --build $(BUILD) --target package
 
 # The window as drawn without a display, for a look at the layout.
 screenshot: build

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wycenix developers
+# SPDX-License-Identifier: MIT
+#
+# session.sh PROGRAM
+# Uses the built program as a person would, on a fresh X server with a window
+# manager: waits for the window, types a price, clicks every button, answers
+# each message box with Enter, then closes the window from its title bar.
+# Fails if the window never shows or has the wrong size, a box does not come,
+# or the program does not end by itself with status 0 (a leak report under
+# LeakSanitizer ends it with another status).
+set -euo pipefail
+
+program=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "session: $*" >&2
+  [ -s "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
+  exit 1
+}
+
+# Waits up to 20 s for a command to succeed.
+await() {
+  for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+await test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+openbox --sm-disable >"$work/wm.log" 2>&1 &
+pids+=($!)
+await wmctrl -m || fail "the window manager did not start"
+
+"$program" >"$work/program.log" 2>&1 &
+app=$!
+pids+=("$app")
+
+windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+has_windows() { [ "$(windows_named "$1")" -ge "$2" ]; }
+
+await has_windows Wycenix 1 || fail "the window never showed"
+window=$(xdotool search --onlyvisible --name '^Wycenix$' | head -n 1)
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = 532x484 ] || fail "window is $geometry, not 532x484"
+xdotool windowactivate --sync "$window"
+
+# Control centres in pixels, from the layout in twips (15 to a pixel).
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+text1() { click 144 105; }
+oblicz() { click 476 136; }
+wykasuj() { click 476 176; }
+o_autorze() { click 476 216; }
+o_programie() { click 476 256; }
+
+# Clicks, waits for a message box titled $1 (the count of such windows
+# reaching $2) and answers it with Enter.
+answer_box() {
+  await has_windows "$1" "$2" || fail "no message box \"$1\""
+  local box
+  box=$(xdotool search --onlyvisible --name "^$1\$" | tail -n 1)
+  xdotool windowactivate --sync "$box" key Return
+  await test "$(windows_named "$1")" -lt "$2" || fail "message box \"$1\" did not close"
+}
+
+text1; xdotool type 100
+oblicz
+wykasuj
+o_autorze; answer_box "o autorze" 1
+o_programie; answer_box "o programie" 1
+text1; xdotool type 40000
+oblicz; answer_box Wycenix 2
+
+kill -0 "$app" 2>/dev/null || fail "the program ended during the session"
+wmctrl -i -c "$window"
+for _ in $(seq 200); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the program did not end when its window was closed"
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "session: window shown, every command used, closed cleanly"

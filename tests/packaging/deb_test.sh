@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wycenix developers
+# SPDX-License-Identifier: MIT
+#
+# deb_test.sh BUILD_DIR SESSION_SCRIPT
+# Builds the Debian package from the build tree, has lintian check it, installs
+# it with dpkg, runs the installed program through a whole session, removes
+# the package and checks that nothing of it is left. Installing needs root:
+# as another user the test is skipped (status 77).
+set -euo pipefail
+build=$1 session=$2
+if [ "$(id -u)" -ne 0 ]; then
+  echo "skipped: installing a package needs root"
+  exit 77
+fi
+work=$(mktemp -d)
+installed=no
+cleanup() {
+  [ "$installed" = yes ] && dpkg -r wycenix >/dev/null 2>&1
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/wycenix_*.deb)
+lintian --fail-on error "$deb" || { echo "lintian reports errors" >&2; exit 1; }
+
+if dpkg -s wycenix >/dev/null 2>&1; then
+  echo "a wycenix package is installed already; not touching it" >&2
+  exit 1
+fi
+installed=yes
+dpkg -i "$deb"
+for path in /usr/bin/wycenix /usr/share/applications/pl.wycenix.Wycenix.desktop \
+            /usr/share/metainfo/pl.wycenix.Wycenix.metainfo.xml \
+            /usr/share/icons/hicolor/32x32/apps/pl.wycenix.Wycenix.png \
+            /usr/share/icons/hicolor/256x256/apps/pl.wycenix.Wycenix.png; do
+  [ -e "$path" ] || { echo "not installed: $path" >&2; exit 1; }
+done
+"$session" /usr/bin/wycenix
+
+files=$(dpkg -L wycenix | grep -v '/$')
+dpkg -r wycenix
+installed=no
+dpkg -s wycenix >/dev/null 2>&1 && { echo "the package is still installed" >&2; exit 1; }
+left=0
+for path in $files; do
+  if [ -f "$path" ]; then echo "left behind: $path" >&2; left=1; fi
+done
+[ "$left" -eq 0 ] || exit 1
+echo "package built, lintian-clean, installed, used, removed cleanly"
