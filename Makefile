@@ -10,12 +10,12 @@ JOBS       ?= $(shell nproc)
 
 RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
-                 xvfb openbox xdotool wmctrl \
+                 xvfb openbox xdotool wmctrl libxcb1-dev libxcb-damage0-dev \
                  dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
 
 CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: all run test build bench package screenshot asan-test clean
+.PHONY: all run test build bench startup-bench package screenshot asan-test clean
 
 all: build
 
@@ -46,6 +46,10 @@ asan-test:
 
 bench: build
 	$(BUILD)/bench/calc_bench
+
+# Start-up time and memory of the program against a bare Qt window.
+startup-bench: build
+	bench/startup.sh $(BUILD) 40
 
 # The Debian package, in $(BUILD)/.
 package: build

@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# session.sh PROGRAM
-# Uses the built program as a person would, on a fresh X server with a window
-# manager: waits for the window, types a price, clicks every button, answers
-# each message box with Enter, then closes the window from its title bar.
+# session.sh PROGRAM        (on a desktop: tools/with-desktop session.sh PROGRAM)
+# Uses the program as a person would: waits for the window, types a price,
+# clicks every button, answers each message box with Enter, then closes the
+# window from its title bar.
 # Fails if the window never shows or has the wrong size, a box does not come,
 # or the program does not end by itself with status 0 (a leak report under
 # LeakSanitizer ends it with another status).
@@ -32,14 +32,6 @@ await() {
   return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-await test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox --sm-disable >"$work/wm.log" 2>&1 &
-pids+=($!)
-await wmctrl -m || fail "the window manager did not start"
-
 "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
@@ -61,14 +53,22 @@ wykasuj() { click 476 176; }
 o_autorze() { click 476 216; }
 o_programie() { click 476 256; }
 
-# Clicks, waits for a message box titled $1 (the count of such windows
-# reaching $2) and answers it with Enter.
+# Waits for a message box titled $1 (the count of such windows reaching $2)
+# and answers it with Enter. Enter is sent again while the box stays open: a
+# key that arrives before the box has the focus goes to the main window, where
+# Enter does nothing.
 answer_box() {
   await has_windows "$1" "$2" || fail "no message box \"$1\""
   local box
   box=$(xdotool search --onlyvisible --name "^$1\$" | tail -n 1)
-  xdotool windowactivate --sync "$box" key Return
-  await test "$(windows_named "$1")" -lt "$2" || fail "message box \"$1\" did not close"
+  for _ in $(seq 20); do
+    xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
+    for _ in $(seq 10); do
+      [ "$(windows_named "$1")" -lt "$2" ] && return 0
+      sleep 0.1
+    done
+  done
+  fail "message box \"$1\" did not close"
 }
 
 text1; xdotool type 100

@@ -2,13 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# deb_test.sh BUILD_DIR SESSION_SCRIPT
+# deb_test.sh BUILD_DIR WITH_DESKTOP SESSION_SCRIPT
 # Builds the Debian package from the build tree, has lintian check it, installs
 # it with dpkg, runs the installed program through a whole session, removes
 # the package and checks that nothing of it is left. Installing needs root:
 # as another user the test is skipped (status 77).
 set -euo pipefail
-build=$1 session=$2
+build=$1 with_desktop=$2 session=$3
 if [ "$(id -u)" -ne 0 ]; then
   echo "skipped: installing a package needs root"
   exit 77
@@ -37,7 +37,7 @@ for path in /usr/bin/wycenix /usr/share/applications/pl.wycenix.Wycenix.desktop 
             /usr/share/icons/hicolor/256x256/apps/pl.wycenix.Wycenix.png; do
   [ -e "$path" ] || { echo "not installed: $path" >&2; exit 1; }
 done
-"$session" /usr/bin/wycenix
+"$with_desktop" "$session" /usr/bin/wycenix
 
 files=$(dpkg -L wycenix | grep -v '/$')
 dpkg -r wycenix

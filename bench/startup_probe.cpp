@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// startup_probe WIDTH HEIGHT PROGRAM [ARG...]
+// Starts PROGRAM on the X display and prints, on one line, the milliseconds
+// from exec to its first complete frame (the X DAMAGE extension reports the
+// window's pixels covered in full) and its resident memory in KiB once idle.
+// The same measurement for any program, so a window can be compared with a
+// bare one. Stops the program afterwards.
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long ResidentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
+}
+
+int Fail(const char* why, pid_t child)
+{
+    std::fprintf(stderr, "startup_probe: %s\n", why);
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s WIDTH HEIGHT PROGRAM [ARG...]\n", argv[0]);
+        return EXIT_FAILURE;
+    }
+    const int width = std::atoi(argv[1]);
+    const int height = std::atoi(argv[2]);
+
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection))
+        return Fail("cannot open the display", 0);
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
+    if (damage == nullptr || !damage->present)
+        return Fail("the X server has no DAMAGE extension", 0);
+    std::free(xcb_damage_query_version_reply(connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &events);
+    xcb_flush(connection);
+
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execvp(argv[3], argv + 3);
+        _exit(127);
+    }
+
+    // Every top-level window of the program's size is watched; Qt may create
+    // helper windows, but only the real one is that big.
+    std::vector<xcb_window_t> watched;
+    long long coveredPixels = 0;
+    const long long framePixels = static_cast<long long>(width) * height;
+    const Clock::time_point deadline = start + std::chrono::seconds(20);
+    Clock::time_point frame{};
+    while (frame == Clock::time_point{}) {
+        if (Clock::now() > deadline)
+            return Fail("no complete frame within 20 s", child);
+        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_poll_for_event(connection), &std::free);
+        if (!event) {
+            if (xcb_connection_has_error(connection))
+                return Fail("lost the display", child);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            continue;
+        }
+        const int type = event->response_type & 0x7F;
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
+            if (created->parent == root && created->width == width && created->height == height &&
+                !created->override_redirect) {
+                watched.push_back(created->window);
+                xcb_damage_create(connection, xcb_generate_id(connection), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+                xcb_flush(connection);
+            }
+        } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+            const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());
+            coveredPixels += static_cast<long long>(damaged->area.width) * damaged->area.height;
+            if (coveredPixels >= framePixels)
+                frame = Clock::now();
+        }
+    }
+
+    // Idle: the event loop has nothing left to do after the first frame.
+    std::this_thread::sleep_for(std::chrono::milliseconds(750));
+    const long resident = ResidentKiB(child);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    xcb_disconnect(connection);
+
+    const double milliseconds = std::chrono::duration<double, std::milli>(frame - start).count();
+    std::printf("%.2f %ld\n", milliseconds, resident);
+    return EXIT_SUCCESS;
+}
