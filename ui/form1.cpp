@@ -6,6 +6,7 @@
 #include "ui/formlayout.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -29,22 +30,37 @@ QRect ToPixels(const TwipRect& r)
     return {TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height)};
 }
 
-QFont MakeFont(FontRole role)
+// A missing family is replaced here rather than left to Qt: Qt would first
+// ask fontconfig for a sorted fallback list (FcFontSort), a large share of
+// the window's start-up, before it even tries a substitute. The installed
+// families are listed once; QFontDatabase::hasFamily would run a fontconfig
+// match for every question.
+QString InstalledFamily(std::string_view family, const QStringList& installed)
 {
-    const FontSpec& spec = FontFor(role);
-    QFont font(ToQString(spec.family));
-    font.setPointSizeF(spec.pointSize);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
-    return font;
+    const QString wanted = ToQString(family);
+    if (installed.contains(wanted, Qt::CaseInsensitive))
+        return wanted;
+    for (const FontSubstitute& s : kFontSubstitutes) {
+        const QString substitute = ToQString(s.substitute);
+        if (s.family == family && installed.contains(substitute, Qt::CaseInsensitive))
+            return substitute;
+    }
+    return wanted; // fontconfig picks the closest it has
 }
 
-void InstallFontSubstitutes()
+// One font a role, built once for the whole window.
+std::array<QFont, kFonts.size()> MakeFonts()
 {
-    for (const FontSubstitute& s : kFontSubstitutes) {
-        if (!QFont::substitutes(ToQString(s.family)).contains(ToQString(s.substitute)))
-            QFont::insertSubstitution(ToQString(s.family), ToQString(s.substitute));
+    const QStringList installed = QFontDatabase::families();
+    std::array<QFont, kFonts.size()> fonts;
+    for (std::size_t role = 0; role < kFonts.size(); ++role) {
+        const FontSpec& spec = kFonts[role];
+        fonts[role] = QFont(InstalledFamily(spec.family, installed));
+        fonts[role].setPointSizeF(spec.pointSize);
+        fonts[role].setBold(spec.bold);
+        fonts[role].setUnderline(spec.underline);
     }
+    return fonts;
 }
 
 Qt::Alignment ToQt(Align align)
@@ -93,8 +109,6 @@ Form1::Form1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(kFormTitle));
     setWindowIcon(QPixmap(wycenix_xpm));
-    InstallFontSubstitutes();
-    setFont(MakeFont(FontRole::Window));
     setFixedSize(TwipsToPixels(kFormClientWidth), TwipsToPixels(kFormClientHeight));
     createControls();
     m_textBoxes.front()->setFocus();
@@ -102,6 +116,9 @@ Form1::Form1(QWidget* parent)
 
 void Form1::createControls()
 {
+    const auto fonts = MakeFonts();
+    setFont(fonts[static_cast<std::size_t>(FontRole::Window)]);
+
     QHash<QString, QWidget*> byName;
     QWidget* previousInTabOrder = nullptr;
     std::size_t nextTextBox = 0;
@@ -111,7 +128,7 @@ void Form1::createControls()
         control->setObjectName(name);
         control->setGeometry(ToPixels(spec.rect));
         if (spec.font != FontRole::Window)
-            control->setFont(MakeFont(spec.font));
+            control->setFont(fonts[static_cast<std::size_t>(spec.font)]);
         byName.insert(name, control);
 
         if (spec.kind == ControlKind::TextBox)

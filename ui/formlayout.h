@@ -44,9 +44,8 @@ inline constexpr std::array<FontSpec, 5> kFonts = {{
     {"Times New Roman", 9.0, false, false}, // Note
 }};
 
-constexpr const FontSpec& FontFor(FontRole role) { return kFonts[static_cast<std::size_t>(role)]; }
-
-// Where a family is missing, a metric-compatible one keeps the layout intact.
+// Where a family is missing, the window asks for a metric-compatible one, so
+// that the layout keeps its measure.
 struct FontSubstitute {
     std::string_view family;
     std::string_view substitute;
@@ -181,5 +180,24 @@ consteval bool AllFitWholePixels()
     return kFormClientWidth % kTwipsPerPixel == 0 && kFormClientHeight % kTwipsPerPixel == 0;
 }
 static_assert(AllFitWholePixels(), "a twip position that is no whole pixel would blur at 96 dpi");
+
+// The window keeps its text boxes in creation order and reads Text1..Text15
+// as prices by position, so the n-th box created must be Text<n>.
+consteval bool TextBoxesInNumberOrder()
+{
+    int expected = 1;
+    for (const ControlSpec& control : kFormControls) {
+        if (control.kind != ControlKind::TextBox)
+            continue;
+        std::string_view digits = control.name.substr(4);
+        int number = 0;
+        for (char c : digits)
+            number = number * 10 + (c - '0');
+        if (!control.name.starts_with("Text") || number != expected++)
+            return false;
+    }
+    return expected == 18;
+}
+static_assert(TextBoxesInNumberOrder(), "text boxes must be created as Text1, Text2, ... Text17");
 
 } // namespace wycenix::ui

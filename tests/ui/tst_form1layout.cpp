@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -46,6 +47,20 @@ QString ControlText(const QWidget* control)
 }
 
 const QString kWindowFont = QStringLiteral("Arial");
+
+// The family the window must ask for: the one drawn up, or on a system
+// without it, its metric-compatible stand-in.
+QString InstalledFamily(const QString& family)
+{
+    static const QHash<QString, QString> standIns = {
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+    };
+    if (QFontDatabase::hasFamily(family) || !QFontDatabase::hasFamily(standIns.value(family)))
+        return family;
+    return standIns.value(family);
+}
 
 } // namespace
 
@@ -142,7 +157,7 @@ void Form1LayoutTest::controls()
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(ControlText(control), text);
     // The requested font, not the one matched on this machine.
-    QCOMPARE(control->font().family(), family);
+    QCOMPARE(control->font().family(), InstalledFamily(family));
     QCOMPARE(control->font().pointSizeF(), pointSize);
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(control->font().underline(), underline);
