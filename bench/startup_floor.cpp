@@ -18,10 +18,10 @@ using namespace wycenix::ui;
 
 namespace {
 
-QWidget* Create(const ControlSpec& spec, QWidget* parent)
+QWidget* Create(const ControlSpec& entry, QWidget* parent)
 {
-    const QString caption = QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size()));
-    switch (spec.kind) {
+    const QString caption = QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size()));
+    switch (entry.kind) {
     case ControlKind::Label:
         return new QLabel(caption, parent);
     case ControlKind::TextBox:
@@ -43,9 +43,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.setFixedSize(TwipsToPixels(kFormClientWidth), TwipsToPixels(kFormClientHeight));
-    for (const ControlSpec& spec : kFormControls) {
-        const TwipRect& r = spec.rect;
-        Create(spec, &window)->setGeometry(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
+    for (const ControlSpec& entry : kFormControls) {
+        const TwipRect& r = entry.rect;
+        Create(entry, &window)->setGeometry(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
                                            TwipsToPixels(r.height));
     }
     window.show();

@@ -54,11 +54,11 @@ std::array<QFont, kFonts.size()> MakeFonts()
     const QStringList installed = QFontDatabase::families();
     std::array<QFont, kFonts.size()> fonts;
     for (std::size_t role = 0; role < kFonts.size(); ++role) {
-        const FontSpec& spec = kFonts[role];
-        fonts[role] = QFont(InstalledFamily(spec.family, installed));
-        fonts[role].setPointSizeF(spec.pointSize);
-        fonts[role].setBold(spec.bold);
-        fonts[role].setUnderline(spec.underline);
+        const FontSpec& entry = kFonts[role];
+        fonts[role] = QFont(InstalledFamily(entry.family, installed));
+        fonts[role].setPointSizeF(entry.pointSize);
+        fonts[role].setBold(entry.bold);
+        fonts[role].setUnderline(entry.underline);
     }
     return fonts;
 }
@@ -69,18 +69,18 @@ Qt::Alignment ToQt(Align align)
     return (align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
 }
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
+QWidget* CreateControl(const ControlSpec& entry, QWidget* parent)
 {
-    const QString caption = ToQString(spec.caption);
-    switch (spec.kind) {
+    const QString caption = ToQString(entry.caption);
+    switch (entry.kind) {
     case ControlKind::Label: {
         auto* label = new QLabel(caption, parent);
-        label->setAlignment(ToQt(spec.align));
+        label->setAlignment(ToQt(entry.align));
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
-        if (spec.textColor != kDefaultTextColor) {
+        if (entry.textColor != kDefaultTextColor) {
             QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, QColor::fromRgba(spec.textColor));
+            palette.setColor(QPalette::WindowText, QColor::fromRgba(entry.textColor));
             label->setPalette(palette);
         }
         return label;
@@ -122,18 +122,18 @@ void Form1::createControls()
     QHash<QString, QWidget*> byName;
     QWidget* previousInTabOrder = nullptr;
     std::size_t nextTextBox = 0;
-    for (const ControlSpec& spec : kFormControls) {
-        QWidget* control = CreateControl(spec, this);
-        const QString name = ToQString(spec.name);
+    for (const ControlSpec& entry : kFormControls) {
+        QWidget* control = CreateControl(entry, this);
+        const QString name = ToQString(entry.name);
         control->setObjectName(name);
-        control->setGeometry(ToPixels(spec.rect));
-        if (spec.font != FontRole::Window)
-            control->setFont(fonts[static_cast<std::size_t>(spec.font)]);
+        control->setGeometry(ToPixels(entry.rect));
+        if (entry.font != FontRole::Window)
+            control->setFont(fonts[static_cast<std::size_t>(entry.font)]);
         byName.insert(name, control);
 
-        if (spec.kind == ControlKind::TextBox)
+        if (entry.kind == ControlKind::TextBox)
             m_textBoxes.at(nextTextBox++) = static_cast<QLineEdit*>(control);
-        if (spec.kind == ControlKind::CheckBox)
+        if (entry.kind == ControlKind::CheckBox)
             m_check1 = static_cast<QCheckBox*>(control);
         if (control->focusPolicy() & Qt::TabFocus) {
             if (previousInTabOrder != nullptr)
@@ -142,9 +142,9 @@ void Form1::createControls()
         }
     }
     // Buddies name boxes created after their labels, so they are linked last.
-    for (const ControlSpec& spec : kFormControls) {
-        if (!spec.buddy.empty())
-            static_cast<QLabel*>(byName.value(ToQString(spec.name)))->setBuddy(byName.value(ToQString(spec.buddy)));
+    for (const ControlSpec& entry : kFormControls) {
+        if (!entry.buddy.empty())
+            static_cast<QLabel*>(byName.value(ToQString(entry.name)))->setBuddy(byName.value(ToQString(entry.buddy)));
     }
 
     const std::pair<const char*, void (Form1::*)()> commands[] = {
