@@ -14,6 +14,7 @@
 namespace {
 
 struct MessageCall {
+    QWidget* parent;
     QMessageBox::Icon icon;
     QString title;
     QString text;
@@ -27,11 +28,7 @@ struct RecordingForm {
     RecordingForm()
     {
         form->setMessageBoxFunction([this](QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                           const QString& text) {
-            if (parent != form.get())
-                throw std::runtime_error("message box not owned by the window");
-            messages.append({icon, title, text});
-        });
+                                           const QString& text) { messages.append({parent, icon, title, text}); });
     }
 
     void click(const QString& button) const
@@ -177,12 +174,13 @@ void Form1CommandsTest::overflowKeepsTotalsAndWarns()
     QCOMPARE(window.text(16), QStringLiteral("78"));
     QCOMPARE(window.text(17), QStringLiteral("100"));
     QCOMPARE(window.messages.size(), 1);
+    QCOMPARE(window.messages[0].parent, window.form.get()); // modal to the window
     QCOMPARE(window.messages[0].icon, QMessageBox::Warning);
     QCOMPARE(window.messages[0].title, QStringLiteral("Wycenix"));
     QCOMPARE(window.messages[0].text, kOverflowText);
 
     // The window is still usable.
-    window.setPrices(QStringList(prices.size(), QString()) << QString());
+    window.setPrices(QStringList(prices.size(), QString()));
     window.setPrices({"1000"});
     window.setNetPrices(true);
     window.click(QStringLiteral("Command1"));
@@ -229,6 +227,7 @@ void Form1CommandsTest::informationBoxes()
     window.setPrices({"100"});
     window.click(button);
     QCOMPARE(window.messages.size(), 1);
+    QCOMPARE(window.messages[0].parent, window.form.get()); // modal to the window
     QCOMPARE(window.messages[0].icon, QMessageBox::Information);
     QCOMPARE(window.messages[0].title, title);
     QCOMPARE(window.messages[0].text, text);
