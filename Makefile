@@ -10,7 +10,7 @@ JOBS       ?= $(shell nproc)
 
 RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
-                 xvfb openbox xdotool wmctrl libxcb1-dev libxcb-damage0-dev \
+                 xvfb openbox xdotool wmctrl libxcb1-dev libxcb-damage0-dev valgrind \
                  dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
 
 CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev

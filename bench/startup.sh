@@ -7,7 +7,8 @@
 # same controls: time from exec to the first complete frame and resident
 # memory once idle, over RUNS alternating starts on a private X server with a
 # window manager. Prints median and interquartile range of each, and the ratio
-# of the medians.
+# of the medians. Where valgrind is installed it also counts the instructions
+# of one run of each, start to close, which wander far less than the times.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
@@ -47,3 +48,23 @@ printf '%-22s %8s [%s-%s] %10s [%s-%s]\n' "floor (bare window)" "$t_f" "$t_f1" "
 awk -v tw="$t_w" -v tf="$t_f" -v mw="$m_w" -v mf="$m_f" \
   'BEGIN { printf "%-22s %8.3f %25.3f\n", "ratio of medians", tw / tf, mw / mf }'
 echo "(median [first quartile-third quartile])"
+
+command -v valgrind >/dev/null || exit 0
+# Instructions of one whole run: start, first frame, closed from the title bar.
+instructions() {
+  local out="$work/callgrind.$1"
+  valgrind --tool=callgrind --callgrind-out-file="$out" "${program[$1]}" >/dev/null 2>&1 &
+  local pid=$!
+  for _ in $(seq 300); do
+    [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ] && break
+    sleep 0.1
+  done
+  sleep 1
+  for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do wmctrl -i -c "$window"; done
+  wait "$pid" || true
+  sed -n 's/^summary: //p' "$out"
+}
+i_w=$(instructions wycenix)
+i_f=$(instructions floor)
+awk -v w="$i_w" -v f="$i_f" 'BEGIN {
+  printf "instructions, one run: wycenix %.1f M, floor %.1f M, ratio %.3f\n", w / 1e6, f / 1e6, w / f }'
