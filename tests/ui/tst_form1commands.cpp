@@ -55,6 +55,10 @@ QString ExpectedSeparator()
 // Net totals in the rows below are written with a comma.
 QString Localised(QString net) { return net.replace(QLatin1Char(','), ExpectedSeparator()); }
 
+const QString kAuthorText = QStringLiteral("Autor: Wendoryk");
+// A bare line feed between the two sentences, so they stand on two lines.
+const QString kProgramText = QStringLiteral("Progarm obliczający koszt całego zestawu komputerowego\n"
+                                            "Życze miłej pracy z programem");
 const QString kOverflowText = QStringLiteral("Cena brutto nie mieści się w zakresie od -32768 do 32767.\n"
                                              "Sprawdź wpisane ceny.");
 
@@ -211,11 +215,9 @@ void Form1CommandsTest::informationBoxes_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("o autorze") << "Command3" << "o autorze" << "Autor: Wendoryk";
-    // A bare line feed between the two sentences, so they stand on two lines.
+    QTest::newRow("o autorze") << "Command3" << "o autorze" << kAuthorText;
     QTest::newRow("o programie") << "Command4" << "o programie"
-                                 << QStringLiteral("Progarm obliczający koszt całego zestawu komputerowego\n"
-                                                   "Życze miłej pracy z programem");
+                                 << kProgramText;
 }
 
 void Form1CommandsTest::informationBoxes()
@@ -244,10 +246,9 @@ void Form1CommandsTest::realMessageBoxes_data()
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("text");
     QTest::newRow("author box") << "" << "Command3" << "o autorze" << int(QMessageBox::Information)
-                                << "Autor: Wendoryk";
+                                << kAuthorText;
     QTest::newRow("program box") << "" << "Command4" << "o programie" << int(QMessageBox::Information)
-                                 << QStringLiteral("Progarm obliczający koszt całego zestawu komputerowego\n"
-                                                   "Życze miłej pracy z programem");
+                                 << kProgramText;
     QTest::newRow("overflow warning") << "40000" << "Command1" << "Wycenix" << int(QMessageBox::Warning)
                                       << kOverflowText;
 }
