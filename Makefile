@@ -57,8 +57,8 @@ package: build
 
 # The window as drawn without a display, for a look at the layout.
 screenshot: build
-	$(BUILD)/tests/ui/render_form1 $(BUILD)/form1.png
-	$(BUILD)/tests/ui/render_form1 $(BUILD)/form1@2x.png 2
+	$(BUILD)/tests/ui/qt/render_form1 $(BUILD)/form1.png
+	$(BUILD)/tests/ui/qt/render_form1 $(BUILD)/form1@2x.png 2
 	@echo "Wrote $(BUILD)/form1.png and $(BUILD)/form1@2x.png"
 
 clean:

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
-#include "ui/form1.h"
+#include "ui/qt/form1.h"
 
 #include <QApplication>
 

@@ -200,4 +200,16 @@ consteval bool TextBoxesInNumberOrder()
 }
 static_assert(TextBoxesInNumberOrder(), "text boxes must be created as Text1, Text2, ... Text17");
 
+// Both toolkits read '&' in a button's caption as an access key and underline
+// the letter after it; no caption carries one.
+consteval bool NoAccessKeys()
+{
+    for (const ControlSpec& control : kFormControls) {
+        if (control.caption.find('&') != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+static_assert(NoAccessKeys(), "a caption with '&' would show an access key");
+
 } // namespace wycenix::ui

@@ -81,6 +81,7 @@ const ParseCase kParseCases[] = {
     {"ManyDigitsCorrectlyRounded", "0.1000000000000000055511151231257827021181583404541015625000001", 0.1},
     {"BeyondDoubleRange", "1e400", kInf},
     {"NegativeBeyondDoubleRange", "-1e400", -kInf},
+    {"BeyondDoubleRangeSignedExponent", "1e+400", kInf},
     {"BelowDoubleRange", "1e-400", 0.0},
     {"HugeExponentDigits", "1e99999999999999999999999999", kInf},
     {"LongMantissaShiftedDown", "1" + std::string(400, '0') + "e-5", kInf},
@@ -100,6 +101,8 @@ const ParseCase kParseCases[] = {
     {"OctalBeyondDoubleRange", "&O" + std::string(400, '7'), kInf},
     {"SignBeforeHex", "-&H10", 0.0},
     {"AmpersandOther", "&X10", 0.0},
+    {"AmpersandAlone", "&", 0.0},
+    {"AmpersandThenBlanks", "& ", 0.0},
 };
 INSTANTIATE_TEST_SUITE_P(Texts, ParseLeadingNumberTest, testing::ValuesIn(kParseCases), CaseName<ParseCase>);
 
@@ -186,6 +189,9 @@ const FormatCase kFormatCases[] = {
     {"RoundsUpOutOfPlainRange", 999999999999999.94, ",", "1E+15"},
     {"AbovePlainRange", 123456789012345678.0, ",", "1,23456789012346E+17"},
     {"ThreeDigitExponent", 1e100, ".", "1E+100"},
+    {"TwoDigitExponentNoPadding", 1e-10, ",", "1E-10"},
+    {"LastOneDigitExponentPadded", -2.5e-9, ",", "-2,5E-09"},
+    {"TenDigitExponentPlain", 1.5e10, ",", "15000000000"},
     {"Infinity", kInf, ",", "inf"},
     {"NaN", std::numeric_limits<double>::quiet_NaN(), ",", "nan"},
 };

@@ -52,6 +52,8 @@ const TotalsCase kTotalsCases[] = {
     {"HundredGross", {{1, "100"}}, false, SetTotals{"78", "100"}},
     {"HundredNet", {{1, "100"}}, true, SetTotals{"100", "122"}},
     {"NetTieToEvenDown", {{1, "125"}}, true, SetTotals{"125", "152"}},
+    // net + 22 % of net is exactly 3.5 here, net * 1.22 falls just below it.
+    {"NetPlusShareNotProduct", {{1, "2.8688524590163933"}}, true, SetTotals{"2,86885245901639", "4"}},
     {"NetThirtyAndHalfToEven", {{1, "25"}}, true, SetTotals{"25", "30"}},
     {"GrossBinaryTraceHidden", {{1, "33"}}, false, SetTotals{"25,74", "33"}},
     {"GrossNetFromRoundedDown", {{1, "100.5"}}, false, SetTotals{"78", "100"}},
@@ -68,6 +70,8 @@ const TotalsCase kTotalsCases[] = {
     {"HexAboveSixteenBitsOverflows", {{1, "&HFFFF"}}, false, std::nullopt},
     {"HexTopFits", {{1, "&H7FFF"}}, false, SetTotals{"25558,26", "32767"}},
     {"InfinitePriceOverflows", {{1, "1e400"}}, true, std::nullopt},
+    {"InfiniteSignedExponentOverflows", {{1, "1e+400"}}, false, std::nullopt},
+    {"LoneAmpersandIsZero", {{1, "&"}, {2, "5"}}, true, SetTotals{"5", "6"}},
     {"InfinitiesCancelToNaN", {{1, "1e400"}, {2, "-1e400"}}, false, std::nullopt},
     {"OppositeRowsCancel", {{1, "30000"}, {2, "30000"}, {3, "-60000"}}, true, SetTotals{"0", "0"}},
     // (1 + 1e16) loses the 1 before -1e16 is added; another order would give 1.

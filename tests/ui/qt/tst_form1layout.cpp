@@ -6,6 +6,7 @@
 // screen reader announces. Expected values are written out in twips, as the
 // layout was drawn, independently of the table the window is built from.
 #include "form1fixture.h"
+#include "tests/ui/formcases.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -46,8 +47,6 @@ QString ControlText(const QWidget* control)
     return qobject_cast<const QLineEdit*>(control)->text();
 }
 
-const QString kWindowFont = QStringLiteral("Arial");
-
 // The family the window must ask for: the one drawn up, or on a system
 // without it, its metric-compatible stand-in.
 QString InstalledFamily(const QString& family)
@@ -73,70 +72,24 @@ void Form1LayoutTest::controls_data()
     QTest::addColumn<double>("pointSize");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("underline");
-    QTest::addColumn<int>("alignment"); // horizontal only; -1 where it does not apply
+    QTest::addColumn<int>("alignment"); // labels only; -1 elsewhere
 
-    const int centre = Qt::AlignHCenter;
-    const int left = Qt::AlignLeft;
-    const struct {
-        const char* label;
-        const char* caption;
-        int top;
-    } rows[] = {
-        {"Label2", "płyta główna :", 1440},  {"Label3", "procesor :", 1800},
-        {"Label4", "pamiec RAM :", 2160},    {"Label5", "karta grafiki :", 2520},
-        {"Label6", "karta dzwiekowa :", 2880}, {"Label7", "obudowa :", 3240},
-        {"Label8", "CD/DVD/RW", 3600},       {"Label9", "dysk twardy :", 3960},
-        {"Label10", "stacja FDD :", 4320},   {"Label11", "mysz :", 4680},
-        {"Label12", "klawiatura :", 5040},   {"Label13", "monitor :", 5400},
-        {"Label14", "*własny element :", 5760}, {"Label15", "*własny element :", 6120},
-        {"Label16", "*własny element :", 6480},
-    };
-    int box = 1;
-    for (const auto& row : rows) {
-        const QString label = QString::fromLatin1(row.label);
-        const bool mouse = label == QLatin1String("Label11");
-        const bool lastOwn = label == QLatin1String("Label16");
-        QTest::newRow(row.label) << "QLabel" << Twips(mouse ? 120 : 0, row.top, mouse ? 1455 : 1575, 255)
-                                 << QString::fromUtf8(row.caption) << kWindowFont << 9.0 << true << false
-                                 << (lastOwn ? left : centre);
-        const QByteArray text = "Text" + QByteArray::number(box++);
-        QTest::newRow(text.constData()) << "QLineEdit" << Twips(1560, row.top, 1215, 285) << QString()
-                                        << "MS Sans Serif" << 8.25 << false << false << -1;
+    using wycenix::testing::HAlign;
+    using wycenix::testing::Kind;
+    for (const auto& c : wycenix::testing::kControlCases) {
+        const char* kind = c.kind == Kind::Label      ? "QLabel"
+                           : c.kind == Kind::TextBox  ? "QLineEdit"
+                           : c.kind == Kind::CheckBox ? "QCheckBox"
+                           : c.kind == Kind::Frame    ? "QGroupBox"
+                                                      : "QPushButton";
+        // Captions hang from the top of their box, as static text does on the desktop.
+        const int alignment = c.align == HAlign::None   ? -1
+                              : c.align == HAlign::Left ? int(Qt::AlignLeft | Qt::AlignTop)
+                                                        : int(Qt::AlignHCenter | Qt::AlignTop);
+        QTest::newRow(std::string(c.name).c_str())
+            << kind << Twips(c.left, c.top, c.width, c.height) << Q(c.caption) << Q(c.family) << c.pointSize
+            << c.bold << c.underline << alignment;
     }
-
-    QTest::newRow("Label1") << "QLabel" << Twips(120, 240, 7695, 855)
-                            << QStringLiteral("ZŁÓŻ SWÓJ WŁASNY ZESTAW KOMPUTEROWY") << kWindowFont << 15.75 << true
-                            << true << centre;
-    QTest::newRow("Label19")
-        << "QLabel" << Twips(3240, 1440, 2535, 1935)
-        << QStringLiteral("Ceny wpisywane powinny być cenami brutto, ale jeśli są cenami netto proszę o zaznaczenie "
-                          "odpowiedniej opcji cenny netto.")
-        << kWindowFont << 9.0 << true << false << left;
-    QTest::newRow("Check1") << "QCheckBox" << Twips(3240, 3600, 1455, 495) << "ceny netto" << kWindowFont << 9.0
-                            << true << false << -1;
-    QTest::newRow("Label17") << "QLabel" << Twips(3840, 5280, 1335, 375) << "Cena netto" << kWindowFont << 11.25
-                             << true << false << centre;
-    QTest::newRow("Text16") << "QLineEdit" << Twips(5160, 5280, 2655, 495) << QString() << kWindowFont << 9.0
-                            << true << false << -1;
-    QTest::newRow("Label18") << "QLabel" << Twips(3840, 5880, 1335, 375) << "Cena brutto" << kWindowFont << 11.25
-                             << true << false << centre;
-    QTest::newRow("Text17") << "QLineEdit" << Twips(5160, 5880, 2655, 495) << QString() << kWindowFont << 9.0
-                            << true << false << -1;
-    QTest::newRow("Label20")
-        << "QLabel" << Twips(3000, 6480, 4935, 735)
-        << QStringLiteral("*własny element,wpisz tu cene dodatkowego elementu który nie został uwzględniony. Jeśli "
-                          "niema takiej potrzeby zostaw pole puste.")
-        << "Times New Roman" << 9.0 << false << false << left;
-    QTest::newRow("Frame1") << "QGroupBox" << Twips(6480, 1440, 1335, 3615) << "OPCJE" << kWindowFont << 9.0 << true
-                            << false << -1;
-    QTest::newRow("Command1") << "QPushButton" << Twips(6600, 1800, 1095, 495) << "Oblicz" << kWindowFont << 9.0
-                              << true << false << -1;
-    QTest::newRow("Command2") << "QPushButton" << Twips(6600, 2400, 1095, 495) << "Wykasuj" << kWindowFont << 9.0
-                              << true << false << -1;
-    QTest::newRow("Command3") << "QPushButton" << Twips(6600, 3000, 1095, 495) << "o autorze" << kWindowFont << 9.0
-                              << true << false << -1;
-    QTest::newRow("Command4") << "QPushButton" << Twips(6600, 3600, 1095, 495) << "o programie" << kWindowFont
-                              << 9.0 << true << false << -1;
 }
 
 void Form1LayoutTest::controls()
@@ -162,7 +115,7 @@ void Form1LayoutTest::controls()
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(control->font().underline(), underline);
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+        QCOMPARE(int(label->alignment()), alignment);
         QVERIFY(label->wordWrap());
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(label->frameShape(), QFrame::NoFrame);
@@ -173,8 +126,8 @@ void Form1LayoutTest::controls()
 void Form1LayoutTest::window()
 {
     wycenix::ui::Form1 form;
-    QCOMPARE(form.windowTitle(), QStringLiteral("Wycenix"));
-    QCOMPARE(form.size(), QSize(532, 484));
+    QCOMPARE(form.windowTitle(), Q(wycenix::testing::kTitle));
+    QCOMPARE(form.size(), Twips(0, 0, wycenix::testing::kClientWidthTwips, wycenix::testing::kClientHeightTwips).size());
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -212,9 +165,8 @@ void Form1LayoutTest::tabOrder()
 {
     const auto form = ShowForm1();
     QStringList expected;
-    for (int n = 2; n <= 17; ++n)
-        expected << QStringLiteral("Text%1").arg(n);
-    expected << "Check1" << "Command1" << "Command2" << "Command3" << "Command4" << "Text1";
+    for (std::string_view name : wycenix::testing::kTabOrder)
+        expected << Q(name);
 
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -228,12 +180,12 @@ void Form1LayoutTest::keysPressNoButton_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
-    QTest::newRow("Enter in a price box") << "Text1" << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter in a price box") << "Text1" << int(Qt::Key_Enter);
-    QTest::newRow("Escape in a price box") << "Text1" << int(Qt::Key_Escape);
-    QTest::newRow("Enter in the gross box") << "Text17" << int(Qt::Key_Return);
-    QTest::newRow("Enter on the check box") << "Check1" << int(Qt::Key_Return);
-    QTest::newRow("Enter on Wykasuj") << "Command2" << int(Qt::Key_Return);
+    for (const auto& c : wycenix::testing::kKeyCases) {
+        using wycenix::testing::Key;
+        const Qt::Key key = c.key == Key::Enter ? Qt::Key_Return : c.key == Key::KeypadEnter ? Qt::Key_Enter
+                                                                                             : Qt::Key_Escape;
+        QTest::newRow(std::string(c.name).c_str()) << Q(c.focus) << int(key);
+    }
 }
 
 void Form1LayoutTest::keysPressNoButton()
@@ -264,19 +216,8 @@ void Form1LayoutTest::accessibleNames_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    const char* const captions[] = {
-        "płyta główna :", "procesor :",   "pamiec RAM :", "karta grafiki :",   "karta dzwiekowa :",
-        "obudowa :",      "CD/DVD/RW",    "dysk twardy :", "stacja FDD :",     "mysz :",
-        "klawiatura :",   "monitor :",    "*własny element :", "*własny element :", "*własny element :",
-    };
-    int box = 1;
-    for (const char* caption : captions) {
-        const QString name = QStringLiteral("Text%1").arg(box++);
-        QTest::newRow(qPrintable(name)) << name << QString::fromUtf8(caption);
-    }
-    QTest::newRow("Text16") << "Text16" << "Cena netto";
-    QTest::newRow("Text17") << "Text17" << "Cena brutto";
-    QTest::newRow("Check1") << "Check1" << "ceny netto";
+    for (const auto& c : wycenix::testing::kAccessibleNameCases)
+        QTest::newRow(std::string(c.control).c_str()) << Q(c.control) << Q(c.name);
 }
 
 void Form1LayoutTest::accessibleNames()

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui/formcommands.h"
+
 #include <QMessageBox>
 #include <QWidget>
 
@@ -14,9 +16,9 @@ class QLineEdit;
 
 namespace wycenix::ui {
 
-// The program's one window: fifteen price boxes, the net-prices check box,
-// the two totals and four buttons, all built from the layout tables.
-class Form1 : public QWidget {
+// The program's one window on Qt: fifteen price boxes, the net-prices check
+// box, the two totals and four buttons, all built from the layout tables.
+class Form1 : public QWidget, private FormView {
 public:
     // How the window shows a modal message box; tests swap it to record calls.
     using MessageBoxFunction =
@@ -29,15 +31,13 @@ public:
     static void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
 
 private:
-    static constexpr std::size_t kTextBoxCount = 17;
-    static constexpr std::size_t kNetTotalBox = 15;   // Text16
-    static constexpr std::size_t kGrossTotalBox = 16; // Text17
-
     void createControls();
-    void computeTotals();
-    void clearTextBoxes();
-    void showAuthor();
-    void showProgram();
+
+    std::string boxText(std::size_t box) const override;
+    void setBoxText(std::size_t box, std::string_view text) override;
+    bool netPricesChecked() const override;
+    std::string decimalSeparator() const override;
+    void showMessage(const MessageSpec& message) override;
 
     std::array<QLineEdit*, kTextBoxCount> m_textBoxes{}; // Text1..Text17
     QCheckBox* m_check1 = nullptr;

@@ -5,6 +5,7 @@
 // with the user's decimal separator: CTest runs this suite once per locale and
 // says which separator to expect in WYCENIX_TEST_DECIMAL_SEPARATOR.
 #include "form1fixture.h"
+#include "tests/ui/formcases.h"
 
 #include <QCheckBox>
 #include <QMessageBox>
@@ -55,12 +56,20 @@ QString ExpectedSeparator()
 // Net totals in the rows below are written with a comma.
 QString Localised(QString net) { return net.replace(QLatin1Char(','), ExpectedSeparator()); }
 
-const QString kAuthorText = QStringLiteral("Autor: Wendoryk");
-// A bare line feed between the two sentences, so they stand on two lines.
-const QString kProgramText = QStringLiteral("Progarm obliczający koszt całego zestawu komputerowego\n"
-                                            "Życze miłej pracy z programem");
-const QString kOverflowText = QStringLiteral("Cena brutto nie mieści się w zakresie od -32768 do 32767.\n"
-                                             "Sprawdź wpisane ceny.");
+QStringList ToStringList(const wycenix::testing::Prices& prices)
+{
+    QStringList list;
+    for (std::string_view price : prices)
+        list << Q(price);
+    while (!list.isEmpty() && list.back().isEmpty())
+        list.removeLast();
+    return list;
+}
+
+QMessageBox::Icon ToQt(wycenix::testing::Icon icon)
+{
+    return icon == wycenix::testing::Icon::Warning ? QMessageBox::Warning : QMessageBox::Information;
+}
 
 } // namespace
 
@@ -75,8 +84,8 @@ private slots:
     void overflowKeepsTotalsAndWarns_data();
     void overflowKeepsTotalsAndWarns();
     void clearEmptiesEveryBox();
-    void informationBoxes_data();
-    void informationBoxes();
+    void messageBoxes_data();
+    void messageBoxes();
     void realMessageBoxes_data();
     void realMessageBoxes();
 };
@@ -88,22 +97,8 @@ void Form1CommandsTest::compute_data()
     QTest::addColumn<QString>("net");
     QTest::addColumn<QString>("gross");
 
-    QTest::newRow("all empty, gross prices") << QStringList{} << false << "0" << "0";
-    QTest::newRow("all empty, net prices") << QStringList{} << true << "0" << "0";
-    QTest::newRow("100 gross") << QStringList{"100"} << false << "78" << "100";
-    QTest::newRow("100 net") << QStringList{"100"} << true << "100" << "122";
-    QTest::newRow("33 gross hides the binary trace") << QStringList{"33"} << false << "25,74" << "33";
-    QTest::newRow("101.5 gross, net from rounded gross") << QStringList{"101.5"} << false << "79,56" << "102";
-    QTest::newRow("tenths net") << QStringList{"0.1", "0.2", "0.3"} << true << "0,6" << "1";
-    QTest::newRow("comma ends a price") << QStringList{"1,5"} << true << "1" << "1";
-    QTest::newRow("typed junk around prices") << QStringList{" 1 299 zł", "abc", "12.5e1", "&H10"} << false
-                                              << "1123,2" << "1440";
-    QTest::newRow("own elements count")
-        << QStringList{"", "", "", "", "", "", "", "", "", "", "", "", "10", "20", "30"} << true << "60" << "73";
-    QTest::newRow("largest net that fits") << QStringList{"26858"} << true << "26858" << "32767";
-    QTest::newRow("lowest gross that fits") << QStringList{"-32768.5"} << false << "-25559,04" << "-32768";
-    QTest::newRow("Polish letters and control characters")
-        << QStringList{QStringLiteral("ąęłóż\u0001\u200b"), QStringLiteral("\U0001F4BB 5")} << false << "0" << "0";
+    for (const auto& c : wycenix::testing::kComputeCases)
+        QTest::newRow(std::string(c.name).c_str()) << ToStringList(c.prices) << c.netPrices << Q(c.net) << Q(c.gross);
 }
 
 void Form1CommandsTest::compute()
@@ -151,12 +146,8 @@ void Form1CommandsTest::overflowKeepsTotalsAndWarns_data()
 {
     QTest::addColumn<QStringList>("prices");
     QTest::addColumn<bool>("netPrices");
-    QTest::newRow("net 26859") << QStringList{"26859"} << true;
-    QTest::newRow("gross 32767.5") << QStringList{"32767.5"} << false;
-    QTest::newRow("gross below -32768.5") << QStringList{"-32768.6"} << false;
-    QTest::newRow("sum of two rows") << QStringList{"20000", "20000"} << false;
-    QTest::newRow("beyond the double range") << QStringList{"1e999"} << true;
-    QTest::newRow("infinities cancel") << QStringList{"1e999", "-1e999"} << false;
+    for (const auto& c : wycenix::testing::kOverflowCases)
+        QTest::newRow(std::string(c.name).c_str()) << ToStringList(c.prices) << c.netPrices;
 }
 
 void Form1CommandsTest::overflowKeepsTotalsAndWarns()
@@ -181,7 +172,7 @@ void Form1CommandsTest::overflowKeepsTotalsAndWarns()
     QCOMPARE(window.messages[0].parent, window.form.get()); // modal to the window
     QCOMPARE(window.messages[0].icon, QMessageBox::Warning);
     QCOMPARE(window.messages[0].title, QStringLiteral("Wycenix"));
-    QCOMPARE(window.messages[0].text, kOverflowText);
+    QCOMPARE(window.messages[0].text, Q(wycenix::testing::kOverflowText));
 
     // The window is still usable.
     window.setPrices(QStringList(prices.size(), QString()));
@@ -210,48 +201,40 @@ void Form1CommandsTest::clearEmptiesEveryBox()
     QVERIFY(window.messages.isEmpty());
 }
 
-void Form1CommandsTest::informationBoxes_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("o autorze") << "Command3" << "o autorze" << kAuthorText;
-    QTest::newRow("o programie") << "Command4" << "o programie"
-                                 << kProgramText;
-}
-
-void Form1CommandsTest::informationBoxes()
-{
-    QFETCH(QString, button);
-    QFETCH(QString, title);
-    QFETCH(QString, text);
-    RecordingForm window;
-    window.setPrices({"100"});
-    window.click(button);
-    QCOMPARE(window.messages.size(), 1);
-    QCOMPARE(window.messages[0].parent, window.form.get()); // modal to the window
-    QCOMPARE(window.messages[0].icon, QMessageBox::Information);
-    QCOMPARE(window.messages[0].title, title);
-    QCOMPARE(window.messages[0].text, text);
-    QVERIFY(!text.contains(QLatin1Char('\r')));
-    QCOMPARE(window.text(1), QStringLiteral("100"));
-    QVERIFY(window.text(16).isEmpty());
-}
-
-void Form1CommandsTest::realMessageBoxes_data()
+void Form1CommandsTest::messageBoxes_data()
 {
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("text");
-    QTest::newRow("author box") << "" << "Command3" << "o autorze" << int(QMessageBox::Information)
-                                << kAuthorText;
-    QTest::newRow("program box") << "" << "Command4" << "o programie" << int(QMessageBox::Information)
-                                 << kProgramText;
-    QTest::newRow("overflow warning") << "40000" << "Command1" << "Wycenix" << int(QMessageBox::Warning)
-                                      << kOverflowText;
+    for (const auto& c : wycenix::testing::kMessageCases)
+        QTest::newRow(std::string(c.name).c_str())
+            << Q(c.price) << Q(c.button) << Q(c.title) << int(ToQt(c.icon)) << Q(c.text);
 }
+
+void Form1CommandsTest::messageBoxes()
+{
+    QFETCH(QString, price);
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+    RecordingForm window;
+    window.setPrices({price});
+    window.click(button);
+    QCOMPARE(window.messages.size(), 1);
+    QCOMPARE(window.messages[0].parent, window.form.get()); // modal to the window
+    QCOMPARE(int(window.messages[0].icon), icon);
+    QCOMPARE(window.messages[0].title, title);
+    QCOMPARE(window.messages[0].text, text);
+    QVERIFY2(!window.messages[0].text.contains(QLatin1Char('\r')), "lines must end with a bare line feed");
+    QCOMPARE(window.text(1), price);
+    QVERIFY(window.text(16).isEmpty());
+    QVERIFY(window.text(17).isEmpty());
+}
+
+void Form1CommandsTest::realMessageBoxes_data() { messageBoxes_data(); }
 
 void Form1CommandsTest::realMessageBoxes()
 {
@@ -267,6 +250,7 @@ void Form1CommandsTest::realMessageBoxes()
     const auto form = ShowForm1();
     TextBox(*form, 1)->setText(price);
     QMessageBox* seen = nullptr;
+    QWidget* seenParent = nullptr;
     QString seenText, seenTitle;
     int seenIcon = -1;
     QList<QMessageBox::StandardButton> seenButtons;
@@ -277,6 +261,7 @@ void Form1CommandsTest::realMessageBoxes()
         if (box == nullptr || seen != nullptr)
             return;
         seen = box;
+        seenParent = box->parentWidget();
         seenText = box->text();
         seenTitle = box->windowTitle();
         seenIcon = int(box->icon());
@@ -296,6 +281,7 @@ void Form1CommandsTest::realMessageBoxes()
     reader.stop();
 
     QVERIFY2(seen != nullptr, "no message box was shown, or it had to be closed by force");
+    QCOMPARE(seenParent, form.get()); // modal to the window, centred on it
     QCOMPARE(seenTitle, title);
     QCOMPARE(seenIcon, icon);
     QCOMPARE(seenText, text);

@@ -1,9 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
-#include "ui/form1.h"
-
-#include "calc/settotals.h"
-#include "ui/formlayout.h"
+#include "ui/qt/form1.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -16,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <string>
 #include <utility>
 
 #include "ui/wycenix.xpm"
@@ -147,15 +145,9 @@ void Form1::createControls()
             static_cast<QLabel*>(byName.value(ToQString(entry.name)))->setBuddy(byName.value(ToQString(entry.buddy)));
     }
 
-    const std::pair<const char*, void (Form1::*)()> commands[] = {
-        {"Command1", &Form1::computeTotals},
-        {"Command2", &Form1::clearTextBoxes},
-        {"Command3", &Form1::showAuthor},
-        {"Command4", &Form1::showProgram},
-    };
-    for (const auto& [name, handler] : commands) {
-        auto* button = static_cast<QPushButton*>(byName.value(QString::fromLatin1(name)));
-        connect(button, &QPushButton::clicked, this, handler);
+    for (const CommandButton& entry : kCommandButtons) {
+        auto* button = static_cast<QPushButton*>(byName.value(ToQString(entry.button)));
+        connect(button, &QPushButton::clicked, this, [this, command = entry.command] { RunCommand(command, *this); });
     }
 }
 
@@ -167,42 +159,19 @@ void Form1::ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QStrin
     box.exec();
 }
 
-void Form1::computeTotals()
-{
-    SetPriceInput input;
-    for (std::size_t row = 0; row < PriceFieldCount; ++row)
-        input.prices[row] = m_textBoxes[row]->text().toStdString();
-    input.netPrices = m_check1->isChecked();
+std::string Form1::boxText(std::size_t box) const { return m_textBoxes.at(box)->text().toStdString(); }
 
-    const SetTotalsResult result = ComputeSetTotals(input, QLocale::system().decimalPoint().toStdString());
-    if (const auto* totals = std::get_if<SetTotals>(&result)) {
-        m_textBoxes[kNetTotalBox]->setText(QString::fromStdString(totals->netText));
-        m_textBoxes[kGrossTotalBox]->setText(QString::fromStdString(totals->grossText));
-        return;
-    }
-    // The totals keep their previous texts; a stale gross total must not pass
-    // for the new one unannounced.
-    m_showMessage(this, QMessageBox::Warning, ToQString(kFormTitle),
-                  QStringLiteral("Cena brutto nie mieści się w zakresie od -32768 do 32767.\n"
-                                 "Sprawdź wpisane ceny."));
-}
+void Form1::setBoxText(std::size_t box, std::string_view text) { m_textBoxes.at(box)->setText(ToQString(text)); }
 
-void Form1::clearTextBoxes()
-{
-    for (QLineEdit* box : m_textBoxes)
-        box->clear();
-}
+bool Form1::netPricesChecked() const { return m_check1->isChecked(); }
 
-void Form1::showAuthor()
-{
-    m_showMessage(this, QMessageBox::Information, QStringLiteral("o autorze"), QStringLiteral("Autor: Wendoryk"));
-}
+std::string Form1::decimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }
 
-void Form1::showProgram()
+void Form1::showMessage(const MessageSpec& message)
 {
-    m_showMessage(this, QMessageBox::Information, QStringLiteral("o programie"),
-                  QStringLiteral("Progarm obliczający koszt całego zestawu komputerowego\n"
-                                 "Życze miłej pracy z programem"));
+    const QMessageBox::Icon icon =
+        message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
+    m_showMessage(this, icon, ToQString(message.title), ToQString(message.text));
 }
 
 } // namespace wycenix::ui

@@ -3,7 +3,7 @@
 //
 // Renders the main window to a PNG without a display, for looking at the
 // layout: render_form1 OUTPUT.png [SCALE]
-#include "ui/form1.h"
+#include "ui/qt/form1.h"
 
 #include <QApplication>
 #include <QPixmap>

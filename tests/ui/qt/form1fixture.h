@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/form1.h"
+#include "ui/qt/form1.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -10,6 +10,9 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+
+inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // Finds a control of the window by its name; a missing or mistyped control
 // throws, which Qt Test reports as a failure of the running test.
@@ -20,6 +23,12 @@ T* Control(const QWidget& form, const QString& name)
     if (control == nullptr)
         throw std::runtime_error(("no control " + name).toStdString());
     return control;
+}
+
+template <typename T = QWidget>
+T* Control(const QWidget& form, std::string_view name)
+{
+    return Control<T>(form, Q(name));
 }
 
 inline QLineEdit* TextBox(const QWidget& form, int number)

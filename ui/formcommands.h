@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// What the window's four buttons do, once for every front end: each front end
+// only lends its boxes, its check box and its message box through FormView.
+#pragma once
+
+#include "ui/formlayout.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace wycenix::ui {
+
+enum class MessageIcon { Information, Warning };
+
+struct MessageSpec {
+    MessageIcon icon = MessageIcon::Information;
+    std::string_view title;
+    std::string_view text; // lines end with a bare line feed
+};
+
+inline constexpr MessageSpec kAuthorMessage = {MessageIcon::Information, "o autorze", "Autor: Wendoryk"};
+inline constexpr MessageSpec kProgramMessage = {MessageIcon::Information, "o programie",
+                                                "Progarm obliczający koszt całego zestawu komputerowego\n"
+                                                "Życze miłej pracy z programem"};
+// The totals keep their previous texts on overflow; a stale gross total must
+// not pass for the new one unannounced.
+inline constexpr MessageSpec kOverflowMessage = {MessageIcon::Warning, kFormTitle,
+                                                 "Cena brutto nie mieści się w zakresie od -32768 do 32767.\n"
+                                                 "Sprawdź wpisane ceny."};
+
+inline constexpr std::size_t kTextBoxCount = 17; // Text1..Text17
+inline constexpr std::size_t kNetTotalBox = 15;  // Text16, counted from 0
+inline constexpr std::size_t kGrossTotalBox = 16; // Text17
+
+// A front end's window as the commands see it. Boxes are counted from 0
+// (Text1 is 0); texts are UTF-8.
+class FormView {
+public:
+    virtual std::string boxText(std::size_t box) const = 0;
+    virtual void setBoxText(std::size_t box, std::string_view text) = 0;
+    virtual bool netPricesChecked() const = 0;
+    // The user's regional decimal separator, asked for at each calculation.
+    virtual std::string decimalSeparator() const = 0;
+    // Modal to the window; returns once the user has closed the box.
+    virtual void showMessage(const MessageSpec& message) = 0;
+
+protected:
+    ~FormView() = default;
+};
+
+enum class Command { Compute, Clear, ShowAuthor, ShowProgram };
+
+struct CommandButton {
+    std::string_view button;
+    Command command;
+};
+
+inline constexpr std::array<CommandButton, 4> kCommandButtons = {{
+    {"Command1", Command::Compute},
+    {"Command2", Command::Clear},
+    {"Command3", Command::ShowAuthor},
+    {"Command4", Command::ShowProgram},
+}};
+
+// Runs one button's command to its end. Nothing escapes: an exception thrown
+// out of a Qt slot or a window procedure would end the program.
+void RunCommand(Command command, FormView& form) noexcept;
+
+} // namespace wycenix::ui
