@@ -6,16 +6,20 @@
 BUILD      ?= build
 RUN_BUILD  ?= build-run
 ASAN_BUILD ?= build-asan
+WINDOWS_BUILD ?= build-windows
 JOBS       ?= $(shell nproc)
 
 RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
                  xvfb openbox xdotool wmctrl libxcb1-dev libxcb-damage0-dev valgrind \
                  dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
+WINDOWS_PACKAGES := cmake ninja-build g++ qt6-base-dev libgtest-dev g++-mingw-w64-x86-64 \
+                    binutils-mingw-w64-x86-64 wine wine64 nsis zip xvfb openbox xdotool wmctrl
+TEST_PACKAGES += $(WINDOWS_PACKAGES)
 
 CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: all run test build bench startup-bench package screenshot asan-test clean
+.PHONY: all run test build bench startup-bench package screenshot asan-test windows windows-test clean
 
 all: build
 
@@ -31,10 +35,12 @@ run:
 	cmake --build $(RUN_BUILD) -j $(JOBS) --target wycenix
 	$(RUN_BUILD)/app/wycenix
 
-# Every suite in the normal build (with the bounded fuzzer run), then every
-# suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every suite in the normal build (with the bounded fuzzer run), the Windows
+# build's suites under Wine, then every suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory windows-test
 	$(MAKE) --no-print-directory asan-test
 
 asan-test:
@@ -61,5 +67,21 @@ screenshot: build
 	$(BUILD)/tests/ui/qt/render_form1 $(BUILD)/form1@2x.png 2
 	@echo "Wrote $(BUILD)/form1.png and $(BUILD)/form1@2x.png"
 
+# The Windows program, cross-compiled: wycenix.exe, its installer and its
+# portable archive, in $(WINDOWS_BUILD)/. The icon is drawn by the native
+# build's tool.
+windows:
+	tools/ensure-packages $(WINDOWS_PACKAGES)
+	$(CMAKE_CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target wycenix_iconexport
+	$(CMAKE_CONFIGURE) -B $(WINDOWS_BUILD) --toolchain $(CURDIR)/cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DWYCENIX_HOST_TOOLS=$(abspath $(BUILD))/WycenixHostTools.cmake
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cd $(WINDOWS_BUILD) && cpack -G "NSIS;ZIP" >/dev/null
+	@ls -l $(WINDOWS_BUILD)/wycenix-*-win64.exe $(WINDOWS_BUILD)/wycenix-*-win64.zip
+
+windows-test: windows
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD)

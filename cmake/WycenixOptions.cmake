@@ -13,6 +13,14 @@ option(WYCENIX_SANITIZE "Build everything with AddressSanitizer and UndefinedBeh
 
 add_library(wycenix_options INTERFACE)
 target_compile_options(wycenix_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+if(WIN32)
+  # The same sources give the same wycenix.exe wherever they are built: no
+  # build path, no link time in its header, no symbols in the shipped file.
+  target_compile_options(wycenix_options INTERFACE
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+    -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+  target_link_options(wycenix_options INTERFACE -Wl,--no-insert-timestamp $<$<CONFIG:Release>:-s>)
+endif()
 if(WYCENIX_SANITIZE)
   target_compile_options(wycenix_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# session.sh PROGRAM        (on a desktop: tools/with-desktop session.sh PROGRAM)
+# session.sh PROGRAM [ARG...]   (on a desktop: tools/with-desktop session.sh PROGRAM)
 # Uses the program as a person would: waits for the window, types a price,
 # clicks every button, answers each message box with Enter, then closes the
 # window from its title bar.
@@ -11,7 +11,7 @@
 # LeakSanitizer ends it with another status).
 set -euo pipefail
 
-program=$1
+program=("$@")
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -32,7 +32,7 @@ await() {
   return 1
 }
 
-"$program" >"$work/program.log" 2>&1 &
+"${program[@]}" >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
 

@@ -1,0 +1,40 @@
+# SPDX-FileCopyrightText: 2026 The Wycenix developers
+# SPDX-License-Identifier: MIT
+#
+# The Windows program's resources, its installer (NSIS) and its portable
+# archive (ZIP): `cmake --build . --target package`.
+target_sources(wycenix PRIVATE ${WYCENIX_RC})
+set_source_files_properties(${WYCENIX_RC} PROPERTIES OBJECT_DEPENDS "${WYCENIX_ICO};${WYCENIX_MANIFEST}")
+add_dependencies(wycenix wycenix_icons)
+
+install(TARGETS wycenix RUNTIME DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_FILE_NAME wycenix-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Wycenix)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Wycenix)
+set(CPACK_PACKAGE_EXECUTABLES wycenix Wycenix) # the Start-menu shortcut
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+
+# A 64-bit installer: the default 32-bit stub does not start where only
+# 64-bit Windows programs run.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_PACKAGE_NAME Wycenix)
+set(CPACK_NSIS_DISPLAY_NAME Wycenix)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_INSTALLED_ICON_NAME wycenix.exe)
+set(CPACK_NSIS_MUI_ICON ${WYCENIX_ICO})
+set(CPACK_NSIS_MUI_UNIICON ${WYCENIX_ICO})
+set(CPACK_NSIS_CONTACT "wycenix@example.org")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+
+# The program speaks only Polish, and so does its installer: CMake's own
+# installer script, with Polish as its one language.
+set(template_dir ${CMAKE_CURRENT_BINARY_DIR}/nsis)
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
+string(REGEX REPLACE "  !insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*\n" "" template "${template}")
+string(REPLACE ";Languages\n" ";Languages\n\n  !insertmacro MUI_LANGUAGE \"Polish\"\n" template "${template}")
+file(WRITE ${template_dir}/NSIS.template.in "${template}")
+list(PREPEND CMAKE_MODULE_PATH ${template_dir})

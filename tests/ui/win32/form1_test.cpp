@@ -1,0 +1,561 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// The Windows window, in process under Wine on a private desktop: the same
+// cases as the Qt window (tests/ui/formcases.h), driven through native
+// messages. Real message boxes are read and answered from a thread timer,
+// which their modal loop dispatches; one that cannot be answered is closed
+// by force after a deadline and fails the test instead of hanging it.
+//
+// WYCENIX_TEST_DECIMAL_SEPARATOR says which separator the locale gives;
+// WYCENIX_TEST_DPI at which density the system runs (96 unless said).
+#include "tests/ui/formcases.h"
+#include "ui/win32/form1.h"
+#include "ui/win32/widetext.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace wycenix::testing;
+using wycenix::ui::Form1;
+using wycenix::ui::Narrow;
+using wycenix::ui::Widen;
+
+UINT ExpectedDpi()
+{
+    const char* dpi = std::getenv("WYCENIX_TEST_DPI");
+    return dpi == nullptr ? 96U : static_cast<UINT>(std::atoi(dpi));
+}
+
+int Px(int twips, UINT dpi = ExpectedDpi()) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
+
+std::string Localised(std::string_view net)
+{
+    const char* separator = std::getenv("WYCENIX_TEST_DECIMAL_SEPARATOR");
+    if (separator == nullptr)
+        throw std::runtime_error("WYCENIX_TEST_DECIMAL_SEPARATOR is not set");
+    std::string text(net);
+    if (const auto comma = text.find(','); comma != std::string::npos)
+        text.replace(comma, 1, separator);
+    return text;
+}
+
+std::string WindowText(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return Narrow(text);
+}
+
+std::string ClassName(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return Narrow(name);
+}
+
+RECT ClientRect(HWND control)
+{
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+LOGFONTW FontOf(HWND control)
+{
+    LOGFONTW font{};
+    const auto handle = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    GetObjectW(handle, sizeof font, &font);
+    return font;
+}
+
+// One message box as it was on the screen.
+struct SeenBox {
+    HWND owner = nullptr;
+    std::string title;
+    std::string text;
+    HICON icon = nullptr;
+    std::vector<int> buttons; // ids of the visible buttons
+};
+
+// While alive, reads every message box of this thread and answers it with OK.
+class BoxAnswerer {
+public:
+    BoxAnswerer()
+    {
+        s_current = this;
+        m_started = GetTickCount64();
+        m_timer = SetTimer(nullptr, 0, 20, &BoxAnswerer::Tick);
+    }
+    ~BoxAnswerer()
+    {
+        KillTimer(nullptr, m_timer);
+        s_current = nullptr;
+    }
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+
+    std::vector<SeenBox> boxes;
+    bool forced = false; // a box had to be closed by force
+
+private:
+    static constexpr ULONGLONG kDeadlineMs = 10000;
+
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (s_current != nullptr)
+            EnumThreadWindows(GetCurrentThreadId(), &BoxAnswerer::Visit, 0);
+    }
+
+    static BOOL CALLBACK Visit(HWND window, LPARAM)
+    {
+        BoxAnswerer& self = *s_current;
+        if (ClassName(window) != "#32770" || !IsWindowVisible(window))
+            return TRUE;
+        if (self.m_answered.insert(window).second) {
+            SeenBox box;
+            box.owner = GetWindow(window, GW_OWNER);
+            box.title = WindowText(window);
+            for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+                const auto style = GetWindowLongW(child, GWL_STYLE);
+                if (ClassName(child) == "Static" && (style & SS_TYPEMASK) == SS_ICON)
+                    box.icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+                else if (ClassName(child) == "Static" && GetDlgCtrlID(child) == 0xFFFF)
+                    box.text = WindowText(child);
+                else if (ClassName(child) == "Button" && IsWindowVisible(child))
+                    box.buttons.push_back(GetDlgCtrlID(child));
+            }
+            self.boxes.push_back(box);
+            PostMessageW(GetDlgItem(window, IDOK), BM_CLICK, 0, 0);
+        } else if (GetTickCount64() - self.m_started > kDeadlineMs) {
+            self.forced = true;
+            EndDialog(window, IDCANCEL);
+        }
+        return TRUE;
+    }
+
+    static inline BoxAnswerer* s_current = nullptr;
+    UINT_PTR m_timer = 0;
+    ULONGLONG m_started = 0;
+    std::set<HWND> m_answered;
+};
+
+class Win32Form : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&controls);
+    }
+
+    void SetUp() override
+    {
+        form = std::make_unique<Form1>(GetModuleHandleW(nullptr));
+        ASSERT_NE(form->window(), nullptr);
+        form->show(SW_SHOWNORMAL);
+        Pump();
+    }
+
+    // The thread's messages, through the dialog keys as in the program's loop.
+    void Pump()
+    {
+        MSG message{};
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (!form->translateDialogKey(message)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        }
+    }
+
+    HWND Control(std::string_view name) const
+    {
+        HWND control = form->control(name);
+        if (control == nullptr)
+            throw std::runtime_error("no control " + std::string(name));
+        return control;
+    }
+    HWND Box(int number) const { return Control("Text" + std::to_string(number)); }
+    std::string Text(int number) const { return WindowText(Box(number)); }
+    void SetText(int number, std::string_view text) const { SetWindowTextW(Box(number), Widen(text).c_str()); }
+    void SetPrices(const Prices& prices) const
+    {
+        for (std::size_t row = 0; row < prices.size(); ++row)
+            SetText(static_cast<int>(row) + 1, prices[row]);
+    }
+    void SetNetPrices(bool checked) const
+    {
+        SendMessageW(Control("Check1"), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    void Click(std::string_view button)
+    {
+        SendMessageW(Control(button), BM_CLICK, 0, 0);
+        Pump();
+    }
+    void PressKey(UINT key, bool extended = false)
+    {
+        const LPARAM flags = 1 | (extended ? 1 << 24 : 0);
+        PostMessageW(GetFocus(), WM_KEYDOWN, key, flags);
+        PostMessageW(GetFocus(), WM_KEYUP, key, flags | (3LL << 30));
+        Pump();
+    }
+    std::string FocusName() const
+    {
+        for (const ControlCase& c : kControlCases) {
+            if (form->control(c.name) == GetFocus())
+                return std::string(c.name);
+        }
+        return "(none)";
+    }
+
+    std::unique_ptr<Form1> form;
+};
+
+// --- The window and its controls --------------------------------------------
+
+TEST_F(Win32Form, WindowHasTitleFixedBorderCloseBoxAndIcon)
+{
+    HWND window = form->window();
+    EXPECT_EQ(WindowText(window), kTitle);
+    const auto style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
+    EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & WS_THICKFRAME) << "the user could resize the window";
+    EXPECT_FALSE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_NE(GetClassLongPtrW(window, GCLP_HICON), 0U) << "no large icon from the resources";
+    EXPECT_NE(GetClassLongPtrW(window, GCLP_HICONSM), 0U) << "no small icon from the resources";
+    EXPECT_TRUE(IsWindowVisible(window));
+}
+
+TEST_F(Win32Form, ClientAreaIsMeasuredInTwipsAtTheWindowsDpi)
+{
+    EXPECT_EQ(form->dpi(), ExpectedDpi());
+    RECT client{};
+    GetClientRect(form->window(), &client);
+    EXPECT_EQ(client.right, Px(kClientWidthTwips));
+    EXPECT_EQ(client.bottom, Px(kClientHeightTwips));
+}
+
+TEST_F(Win32Form, MovingToADenserScreenScalesEverything)
+{
+    RECT suggested{};
+    GetWindowRect(form->window(), &suggested);
+    SendMessageW(form->window(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    RECT client{};
+    GetClientRect(form->window(), &client);
+    EXPECT_EQ(client.right, Px(kClientWidthTwips, 144));
+    EXPECT_EQ(client.bottom, Px(kClientHeightTwips, 144));
+    const RECT box = ClientRect(Box(1));
+    EXPECT_EQ(box.left, Px(1560, 144));
+    EXPECT_EQ(box.bottom - box.top, Px(285, 144));
+    EXPECT_EQ(FontOf(Control("Label1")).lfHeight, -32); // 15.75 pt at 144 dpi
+}
+
+class Win32Layout : public Win32Form, public ::testing::WithParamInterface<ControlCase> {};
+
+TEST_P(Win32Layout, ControlStandsWhereDrawnWithItsCaptionAndFont)
+{
+    const ControlCase& c = GetParam();
+    HWND control = Control(c.name);
+    EXPECT_EQ(GetParent(control), form->window());
+
+    const auto style = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE));
+    switch (c.kind) {
+    case Kind::Label:
+        EXPECT_EQ(ClassName(control), "Static");
+        EXPECT_EQ(style & SS_TYPEMASK, static_cast<DWORD>(c.align == HAlign::Center ? SS_CENTER : SS_LEFT));
+        EXPECT_TRUE(style & SS_NOPREFIX) << "'&' would underline the next letter";
+        break;
+    case Kind::TextBox:
+        EXPECT_EQ(ClassName(control), "Edit");
+        EXPECT_FALSE(style & (ES_MULTILINE | ES_READONLY));
+        break;
+    case Kind::CheckBox:
+        EXPECT_EQ(ClassName(control), "Button");
+        EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_AUTOCHECKBOX));
+        break;
+    case Kind::Frame:
+        EXPECT_EQ(ClassName(control), "Button");
+        EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_GROUPBOX));
+        break;
+    case Kind::Button:
+        EXPECT_EQ(ClassName(control), "Button");
+        EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON)) << "a default button answers Enter";
+        break;
+    }
+    const bool takesFocus = c.kind == Kind::TextBox || c.kind == Kind::CheckBox || c.kind == Kind::Button;
+    EXPECT_EQ((style & WS_TABSTOP) != 0, takesFocus);
+
+    const RECT rect = ClientRect(control);
+    EXPECT_EQ(rect.left, Px(c.left));
+    EXPECT_EQ(rect.top, Px(c.top));
+    EXPECT_EQ(rect.right - rect.left, Px(c.width));
+    EXPECT_EQ(rect.bottom - rect.top, Px(c.height));
+    EXPECT_EQ(WindowText(control), c.caption);
+
+    // The font asked for, whatever this system matches it with.
+    const LOGFONTW font = FontOf(control);
+    EXPECT_EQ(Narrow(font.lfFaceName), c.family);
+    EXPECT_EQ(font.lfHeight, -static_cast<LONG>(std::lround(c.pointSize * ExpectedDpi() / 72.0)));
+    EXPECT_EQ(font.lfWeight, c.bold ? FW_BOLD : FW_NORMAL);
+    EXPECT_EQ(font.lfUnderline != 0, c.underline);
+    EXPECT_EQ(font.lfCharSet, EASTEUROPE_CHARSET);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, Win32Layout, ::testing::ValuesIn(kControlCases),
+                         [](const ::testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Win32Form, LabelsShowTheWindowBackgroundAndTheHeadingIsDarkGreen)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    for (const ControlCase& c : kControlCases) {
+        if (c.kind != Kind::Label)
+            continue;
+        SCOPED_TRACE(std::string(c.name));
+        const LRESULT brush =
+            SendMessageW(form->window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                         reinterpret_cast<LPARAM>(Control(c.name)));
+        EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), GetSysColorBrush(COLOR_BTNFACE));
+        EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+        EXPECT_EQ(GetTextColor(dc), c.name == "Label1" ? RGB(0, 128, 0) : GetSysColor(COLOR_WINDOWTEXT));
+    }
+    DeleteDC(dc);
+}
+
+TEST_F(Win32Form, FrameLiesBehindTheButtonsItSurrounds)
+{
+    // Lower in the z-order is drawn first, that is behind.
+    HWND frame = Control("Frame1");
+    for (const char* button : {"Command1", "Command2", "Command3", "Command4"}) {
+        bool frameBelow = false;
+        for (HWND next = GetWindow(Control(button), GW_HWNDNEXT); next != nullptr; next = GetWindow(next, GW_HWNDNEXT))
+            frameBelow = frameBelow || next == frame;
+        EXPECT_TRUE(frameBelow) << button;
+    }
+}
+
+class Win32AccessibleName : public Win32Form, public ::testing::WithParamInterface<AccessibleNameCase> {};
+
+TEST_P(Win32AccessibleName, BoxIsNamedByTheLabelBeforeIt)
+{
+    // Screen readers on Windows name a box by the static text just before it.
+    const AccessibleNameCase& c = GetParam();
+    HWND control = Control(c.control);
+    if (ClassName(control) == "Button") {
+        EXPECT_EQ(WindowText(control), c.name);
+        return;
+    }
+    HWND label = GetWindow(control, GW_HWNDPREV);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(ClassName(label), "Static");
+    EXPECT_EQ(WindowText(label), c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, Win32AccessibleName, ::testing::ValuesIn(kAccessibleNameCases),
+                         [](const ::testing::TestParamInfo<AccessibleNameCase>& info) {
+                             return std::string(info.param.control);
+                         });
+
+// --- Keyboard -----------------------------------------------------------------
+
+TEST_F(Win32Form, StartsEmptyUncheckedWithTheFocusInText1)
+{
+    for (int n = 1; n <= 17; ++n)
+        EXPECT_EQ(Text(n), "") << "Text" << n;
+    EXPECT_EQ(SendMessageW(Control("Check1"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(FocusName(), "Text1");
+
+    for (wchar_t c : std::wstring(L"250"))
+        PostMessageW(GetFocus(), WM_CHAR, c, 1);
+    Pump();
+    EXPECT_EQ(Text(1), "250");
+}
+
+TEST_F(Win32Form, TabWalksTheBoxesThenTheCheckBoxAndButtonsAndRoundAgain)
+{
+    std::vector<std::string> visited, expected;
+    for (std::string_view name : kTabOrder) {
+        expected.emplace_back(name);
+        PressKey(VK_TAB);
+        visited.push_back(FocusName());
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(Win32Form, FocusComesBackAfterAMessageBox)
+{
+    SetFocus(Box(5));
+    BoxAnswerer answerer;
+    Click("Command3");
+    ASSERT_EQ(answerer.boxes.size(), 1U);
+    EXPECT_EQ(FocusName(), "Command3"); // the clicked button, as a click leaves it
+}
+
+class Win32Keys : public Win32Form, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(Win32Keys, NeitherEnterNorEscapePressesAButton)
+{
+    const KeyCase& c = GetParam();
+    SetText(1, "100");
+    SetFocus(Control(c.focus));
+    BoxAnswerer answerer;
+    PressKey(c.key == Key::Escape ? VK_ESCAPE : VK_RETURN, c.key == Key::KeypadEnter);
+
+    EXPECT_TRUE(answerer.boxes.empty()) << "a button showed a message box";
+    EXPECT_EQ(Text(1), "100") << "Wykasuj was pressed, or the key was typed";
+    EXPECT_EQ(Text(16), "") << "Oblicz was pressed";
+    EXPECT_EQ(Text(17), "");
+    EXPECT_TRUE(IsWindow(form->window()) && IsWindowVisible(form->window())) << "the key closed the window";
+    EXPECT_EQ(FocusName(), std::string(c.focus));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Win32Keys, ::testing::ValuesIn(kKeyCases),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) {
+                             std::string name;
+                             for (char ch : info.param.name)
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
+
+// --- Commands -----------------------------------------------------------------
+
+std::string RowName(std::string_view name)
+{
+    std::string row;
+    for (char ch : name)
+        row += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return row;
+}
+
+class Win32Compute : public Win32Form, public ::testing::WithParamInterface<ComputeCase> {};
+
+TEST_P(Win32Compute, ObliczWritesBothTotals)
+{
+    const ComputeCase& c = GetParam();
+    SetPrices(c.prices);
+    SetNetPrices(c.netPrices);
+    BoxAnswerer answerer;
+    Click("Command1");
+
+    EXPECT_EQ(Text(16), Localised(c.net));
+    EXPECT_EQ(Text(17), c.gross);
+    EXPECT_TRUE(answerer.boxes.empty());
+    for (std::size_t row = 0; row < c.prices.size(); ++row)
+        EXPECT_EQ(Text(static_cast<int>(row) + 1), c.prices[row]) << "the prices are left as typed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Win32Compute, ::testing::ValuesIn(kComputeCases),
+                         [](const ::testing::TestParamInfo<ComputeCase>& info) { return RowName(info.param.name); });
+
+class Win32Overflow : public Win32Form, public ::testing::WithParamInterface<OverflowCase> {};
+
+TEST_P(Win32Overflow, TotalsStayAndAWarningSaysWhy)
+{
+    const OverflowCase& c = GetParam();
+    SetText(1, "100");
+    Click("Command1");
+    SetPrices(c.prices);
+    SetNetPrices(c.netPrices);
+
+    BoxAnswerer answerer;
+    Click("Command1");
+
+    EXPECT_EQ(Text(16), "78");
+    EXPECT_EQ(Text(17), "100");
+    ASSERT_EQ(answerer.boxes.size(), 1U);
+    EXPECT_EQ(answerer.boxes[0].owner, form->window());
+    EXPECT_EQ(answerer.boxes[0].icon, LoadIconW(nullptr, IDI_WARNING));
+    EXPECT_EQ(answerer.boxes[0].title, "Wycenix");
+    EXPECT_EQ(answerer.boxes[0].text, kOverflowText);
+    EXPECT_FALSE(answerer.forced);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Win32Overflow, ::testing::ValuesIn(kOverflowCases),
+                         [](const ::testing::TestParamInfo<OverflowCase>& info) { return RowName(info.param.name); });
+
+class Win32Message : public Win32Form, public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(Win32Message, RealBoxIsReadAndDismissed)
+{
+    const MessageCase& c = GetParam();
+    SetText(1, c.price);
+    BoxAnswerer answerer;
+    Click(c.button);
+
+    ASSERT_EQ(answerer.boxes.size(), 1U) << "no message box, or more than one";
+    const SeenBox& box = answerer.boxes[0];
+    EXPECT_FALSE(answerer.forced) << "the box did not close when answered";
+    EXPECT_EQ(box.owner, form->window()) << "the box must be modal to the window";
+    EXPECT_EQ(box.title, c.title);
+    EXPECT_EQ(box.text, c.text);
+    EXPECT_EQ(box.text.find('\r'), std::string::npos) << "lines end with a bare line feed";
+    EXPECT_EQ(box.icon, LoadIconW(nullptr, c.icon == Icon::Warning ? IDI_WARNING : IDI_INFORMATION));
+    EXPECT_EQ(box.buttons, std::vector<int>{IDOK});
+    EXPECT_TRUE(IsWindowVisible(form->window()));
+    EXPECT_EQ(Text(1), c.price);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, Win32Message, ::testing::ValuesIn(kMessageCases),
+                         [](const ::testing::TestParamInfo<MessageCase>& info) { return RowName(info.param.name); });
+
+TEST_F(Win32Form, WykasujEmptiesEveryBoxAndKeepsTheCheckBox)
+{
+    for (int n = 1; n <= 17; ++n)
+        SetText(n, std::to_string(n * 11));
+    SetNetPrices(true);
+    Click("Command2");
+    for (int n = 1; n <= 17; ++n)
+        EXPECT_EQ(Text(n), "") << "Text" << n << " kept its text";
+    EXPECT_EQ(SendMessageW(Control("Check1"), BM_GETCHECK, 0, 0), BST_CHECKED);
+
+    Click("Command1");
+    EXPECT_EQ(Text(16), "0");
+    EXPECT_EQ(Text(17), "0");
+}
+
+TEST_F(Win32Form, TotalsBoxesAreNeverRead)
+{
+    SetText(1, "100");
+    SetText(16, "5000");
+    SetText(17, "abc");
+    Click("Command1");
+    EXPECT_EQ(Text(16), "78");
+    EXPECT_EQ(Text(17), "100");
+}
+
+// Whatever UTF-16 a box can hold reaches the calculation without harm.
+TEST_F(Win32Form, AnyTextABoxHoldsIsRead)
+{
+    const std::wstring loneSurrogates = std::wstring(L"\xD800") + L"12" + L"\xDC00";
+    SetWindowTextW(Box(1), loneSurrogates.c_str());
+    SetWindowTextW(Box(2), L"\x0001\x001b\x007f 7");
+    SetWindowTextW(Box(3), L"3\xD83D\xDCBB");
+    BoxAnswerer answerer;
+    Click("Command1");
+    EXPECT_EQ(Text(17), "3"); // the surrogate pair ends the 3; the rest hold no leading number
+    EXPECT_TRUE(answerer.boxes.empty());
+
+    // As long as a box can be made to hold: a number beyond the double range.
+    const auto limit = static_cast<std::size_t>(SendMessageW(Box(1), EM_GETLIMITTEXT, 0, 0));
+    const std::wstring nines(limit, L'9');
+    SetWindowTextW(Box(1), nines.c_str());
+    ASSERT_EQ(static_cast<std::size_t>(GetWindowTextLengthW(Box(1))), limit);
+    Click("Command1");
+    ASSERT_EQ(answerer.boxes.size(), 1U);
+    EXPECT_EQ(answerer.boxes[0].text, kOverflowText);
+}
+
+} // namespace

@@ -1,0 +1,301 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+#include "ui/win32/form1.h"
+
+#include "ui/win32/widetext.h"
+
+#include <cmath>
+#include <string>
+
+namespace wycenix::ui {
+namespace {
+
+constexpr wchar_t kClassName[] = L"Wycenix.Form1";
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN; // fixed border, close box only
+constexpr DWORD kExStyle = 0;
+constexpr int kIconResource = 1;
+
+// Control ids stay clear of IDOK and IDCANCEL, which the dialog keys send for
+// Enter and Escape.
+constexpr int kFirstControlId = 1000;
+
+struct NativeControl {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+// Indexed by ControlKind. Every control that takes the focus starts a group of
+// its own, so arrow keys never move the focus between buttons.
+constexpr std::array<NativeControl, 5> kNativeControls = {{
+    {L"STATIC", SS_NOPREFIX, 0},                                                        // Label
+    {L"EDIT", WS_TABSTOP | WS_GROUP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},       // TextBox
+    {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 0},                            // CheckBox
+    {L"BUTTON", BS_GROUPBOX, 0},                                                        // Frame
+    {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0},                              // Button
+}};
+
+int Scale(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
+
+COLORREF ToColorRef(std::uint32_t argb) { return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF); }
+
+HFONT CreateRoleFont(const FontSpec& spec, UINT dpi)
+{
+    LOGFONTW font{};
+    font.lfHeight = -static_cast<LONG>(std::lround(spec.pointSize * dpi / 72.0));
+    font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
+    font.lfUnderline = spec.underline;
+    font.lfCharSet = EASTEUROPE_CHARSET;
+    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    const std::wstring family = Widen(spec.family);
+    family.copy(font.lfFaceName, LF_FACESIZE - 1);
+    return CreateFontIndirectW(&font);
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
+                                                      LR_DEFAULTCOLOR | LR_SHARED));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kClassName;
+    RegisterClassExW(&windowClass); // a second window finds it registered already
+}
+
+} // namespace
+
+Form1::Form1(HINSTANCE instance)
+{
+    RegisterWindowClass(instance, &Form1::WindowProc);
+    // WM_NCCREATE sets m_window.
+    CreateWindowExW(kExStyle, kClassName, Widen(kFormTitle).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, this);
+    if (m_window == nullptr)
+        return;
+    createControls();
+    applyDpi(GetDpiForWindow(m_window));
+    const SIZE size = windowSizeFor(m_dpi);
+    SetWindowPos(m_window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_focus = m_textBoxes.front();
+}
+
+Form1::~Form1()
+{
+    if (m_window != nullptr)
+        DestroyWindow(m_window);
+    for (HFONT font : m_fonts)
+        DeleteObject(font);
+}
+
+HWND Form1::control(std::string_view name) const
+{
+    for (std::size_t i = 0; i < kFormControls.size(); ++i) {
+        if (kFormControls[i].name == name)
+            return m_controls[i];
+    }
+    return nullptr;
+}
+
+void Form1::createControls()
+{
+    std::size_t nextTextBox = 0;
+    HWND frame = nullptr;
+    for (std::size_t i = 0; i < kFormControls.size(); ++i) {
+        const ControlSpec& entry = kFormControls[i];
+        const NativeControl& native = kNativeControls[static_cast<std::size_t>(entry.kind)];
+        DWORD style = WS_CHILD | WS_VISIBLE | native.style;
+        if (entry.kind == ControlKind::Label)
+            style |= entry.align == Align::Center ? SS_CENTER : SS_LEFT; // both wrap at word boundaries
+        // Created in table order, so each label lies directly before the box it
+        // names: that is how Windows screen readers find a box's name.
+        HWND control = CreateWindowExW(native.exStyle, native.className, Widen(entry.caption).c_str(), style, 0, 0,
+                                       0, 0, m_window, reinterpret_cast<HMENU>(kFirstControlId + i), nullptr,
+                                       nullptr);
+        m_controls[i] = control;
+        if (entry.kind == ControlKind::TextBox)
+            m_textBoxes.at(nextTextBox++) = control;
+        if (entry.kind == ControlKind::CheckBox)
+            m_check1 = control;
+        if (entry.kind == ControlKind::Frame)
+            frame = control;
+        for (const CommandButton& button : kCommandButtons) {
+            if (button.button == entry.name)
+                m_commands[i] = button.command;
+        }
+    }
+    // A child created later lies lower; the frame goes to the very bottom so
+    // that it is drawn behind the buttons it surrounds. The Tab order, which
+    // follows the same order, does not change: the frame takes no focus.
+    SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+SIZE Form1::windowSizeFor(UINT dpi) const
+{
+    RECT rect = {0, 0, Scale(kFormClientWidth, dpi), Scale(kFormClientHeight, dpi)};
+    AdjustWindowRectExForDpi(&rect, kStyle, FALSE, kExStyle, dpi);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// Everything measured in twips is placed again, and every font made again,
+// whenever the window comes to a screen of another density.
+void Form1::applyDpi(UINT dpi)
+{
+    m_dpi = dpi;
+    std::array<HFONT, kFonts.size()> fonts{};
+    for (std::size_t role = 0; role < kFonts.size(); ++role)
+        fonts[role] = CreateRoleFont(kFonts[role], dpi);
+
+    for (std::size_t i = 0; i < kFormControls.size(); ++i) {
+        const TwipRect& r = kFormControls[i].rect;
+        SetWindowPos(m_controls[i], nullptr, Scale(r.left, dpi), Scale(r.top, dpi), Scale(r.width, dpi),
+                     Scale(r.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(m_controls[i], WM_SETFONT,
+                     reinterpret_cast<WPARAM>(fonts[static_cast<std::size_t>(kFormControls[i].font)]), TRUE);
+    }
+    for (HFONT font : m_fonts)
+        DeleteObject(font);
+    m_fonts = fonts;
+}
+
+void Form1::show(int showCommand)
+{
+    ShowWindow(m_window, showCommand);
+    UpdateWindow(m_window);
+    SetFocus(m_focus);
+}
+
+bool Form1::translateDialogKey(MSG& message) { return IsDialogMessageW(m_window, &message) != FALSE; }
+
+int Form1::run()
+{
+    m_quitOnDestroy = true;
+    MSG message{};
+    BOOL got = FALSE;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+        if (!translateDialogKey(message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return got < 0 ? 1 : static_cast<int>(message.wParam);
+}
+
+LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* created = static_cast<Form1*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->m_window = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
+    auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    try {
+        if (self != nullptr)
+            return self->handle(message, wParam, lParam);
+    } catch (...) {
+        // An exception must not unwind through the system's frames; the
+        // message is left to the default handling instead.
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND: {
+        const auto index = static_cast<std::size_t>(LOWORD(wParam)) - kFirstControlId;
+        if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) >= kFirstControlId && index < m_commands.size() &&
+            m_commands[index])
+            RunCommand(*m_commands[index], *this);
+        return 0; // IDOK and IDCANCEL from Enter and Escape end here, unanswered
+    }
+    case WM_CTLCOLORSTATIC:
+        return staticColors(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus != nullptr && IsChild(m_window, focus))
+                m_focus = focus;
+        } else if (m_focus != nullptr) {
+            SetFocus(m_focus);
+        }
+        return 0;
+    case WM_DPICHANGED: {
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        const UINT dpi = HIWORD(wParam);
+        const SIZE size = windowSizeFor(dpi);
+        SetWindowPos(m_window, nullptr, suggested->left, suggested->top, size.cx, size.cy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        applyDpi(dpi);
+        return 0;
+    }
+    case WM_NCDESTROY: {
+        HWND window = m_window;
+        m_window = nullptr;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        if (m_quitOnDestroy)
+            PostQuitMessage(0);
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    default:
+        return DefWindowProcW(m_window, message, wParam, lParam);
+    }
+}
+
+// Labels, the check box and the frame show the window's background; the
+// heading has a colour of its own.
+LRESULT Form1::staticColors(HDC dc, HWND control) const
+{
+    COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        if (m_controls[i] == control && kFormControls[i].textColor != kDefaultTextColor)
+            text = ToColorRef(kFormControls[i].textColor);
+    }
+    SetTextColor(dc, text);
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    SetBkMode(dc, TRANSPARENT);
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+std::string Form1::boxText(std::size_t box) const
+{
+    HWND control = m_textBoxes.at(box);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return Narrow(text);
+}
+
+void Form1::setBoxText(std::size_t box, std::string_view text)
+{
+    SetWindowTextW(m_textBoxes.at(box), Widen(text).c_str());
+}
+
+bool Form1::netPricesChecked() const { return SendMessageW(m_check1, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+std::string Form1::decimalSeparator() const
+{
+    std::array<wchar_t, 8> separator{}; // LOCALE_SDECIMAL allows three characters and the terminator
+    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator.data(),
+                                       static_cast<int>(separator.size()));
+    if (length <= 1)
+        return "."; // no regional setting to be had: the invariant locale's point
+    return Narrow(std::wstring_view(separator.data(), static_cast<std::size_t>(length - 1)));
+}
+
+void Form1::showMessage(const MessageSpec& message)
+{
+    const UINT icon = message.icon == MessageIcon::Warning ? MB_ICONWARNING : MB_ICONINFORMATION;
+    MessageBoxW(m_window, Widen(message.text).c_str(), Widen(message.title).c_str(), MB_OK | icon);
+}
+
+} // namespace wycenix::ui

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui/formcommands.h"
+
+#include <windows.h>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wycenix::ui {
+
+// The program's one window on Windows: the same controls as on any other
+// system, created from the layout tables as native controls and placed at the
+// window's own DPI.
+class Form1 final : private FormView {
+public:
+    // Creates the window and its controls, not yet shown. The icon is the
+    // executable's icon resource 1.
+    explicit Form1(HINSTANCE instance);
+    ~Form1();
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // Null when the window could not be created.
+    HWND window() const { return m_window; }
+    // A control by its name (Text1, Command1, ...); null for an unknown name.
+    HWND control(std::string_view name) const;
+    UINT dpi() const { return m_dpi; }
+
+    // Shows the window with the keyboard focus in Text1.
+    void show(int showCommand);
+    // Gives a message of the thread's queue to the dialog keys: Tab moves the
+    // focus; Enter and Escape are swallowed. True when the message is handled.
+    bool translateDialogKey(MSG& message);
+    // Runs the thread's messages until the window is closed; the exit status.
+    int run();
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void createControls();
+    void applyDpi(UINT dpi);
+    SIZE windowSizeFor(UINT dpi) const;
+    LRESULT staticColors(HDC dc, HWND control) const;
+
+    std::string boxText(std::size_t box) const override;
+    void setBoxText(std::size_t box, std::string_view text) override;
+    bool netPricesChecked() const override;
+    std::string decimalSeparator() const override;
+    void showMessage(const MessageSpec& message) override;
+
+    HWND m_window = nullptr;
+    UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
+    bool m_quitOnDestroy = false;
+    HWND m_focus = nullptr; // the control to give the focus back to on activation
+    std::array<HWND, kControlCount> m_controls{}; // in table order
+    std::array<std::optional<Command>, kControlCount> m_commands{};
+    std::array<HWND, kTextBoxCount> m_textBoxes{};
+    HWND m_check1 = nullptr;
+    std::array<HFONT, kFonts.size()> m_fonts{}; // by FontRole, at m_dpi
+};
+
+} // namespace wycenix::ui
