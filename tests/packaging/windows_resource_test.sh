@@ -2,28 +2,41 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# windows_resource_test.sh WINDRES RC MAJOR MINOR PATCH TWEAK TEXT
-# Compiles the generated resource script as a Windows build would, reads the
-# compiled resources back, and checks that the icon is there and that the
-# version record carries the CMake project version and the version text.
+# windows_resource_test.sh WINDRES INPUT MAJOR MINOR PATCH TEXT TWEAK
+# INPUT is the generated resource script, compiled here as a Windows build
+# would, or a built wycenix.exe. Its resources are read back and must hold the
+# icon, the manifest (Common Controls 6, per-monitor DPI awareness, Windows
+# 10/11) and the version record with the CMake project version and text.
+# For an executable, its imports are listed too: Windows' own DLLs only.
 set -euo pipefail
-windres=$1 rc=$2 major=$3 minor=$4 patch=$5 tweak=$6 text=$7
+windres=$1 input=$2 major=$3 minor=$4 patch=$5 tweak=$6 text=$7
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Debian has the MinGW binutils without the MinGW compiler, so the host
-# preprocessor stands in for it; the script needs no Windows header.
-"$windres" --preprocessor=cpp --preprocessor-arg=-P "$rc" -O coff -o "$work/resources.o"
-"$windres" -J coff -i "$work/resources.o" -O rc -o "$work/readback.rc"
+case "$input" in
+*.rc)
+  # Without the MinGW compiler the host preprocessor stands in for it; the
+  # script needs no Windows header.
+  "$windres" --preprocessor=cpp --preprocessor-arg=-P "$input" -O coff -o "$work/resources.o"
+  "$windres" -J coff -i "$work/resources.o" -O rc -o "$work/readback.rc"
+  ;;
+*.exe)
+  "$windres" -i "$input" -O rc -o "$work/readback.rc"
+  ;;
+esac
 
 failures=0
 expect() {
   if ! grep -qF -- "$1" "$work/readback.rc"; then
-    echo "compiled resources lack: $1" >&2
+    echo "resources lack: $1" >&2
     failures=$((failures + 1))
   fi
 }
 expect "RT_GROUP_ICON"
+expect "RT_MANIFEST"
+expect "name=\"\"Microsoft.Windows.Common-Controls\"\" version=\"\"6.0.0.0\"\""
+expect ">PerMonitorV2</dpiAwareness>"
+expect "<supportedOS Id=\"\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"\"/>"
 expect "FILEVERSION $major, $minor, $patch, $tweak"
 expect "PRODUCTVERSION $major, $minor, $patch, $tweak"
 expect "BLOCK \"041504b0\""
@@ -35,4 +48,16 @@ if [ "$failures" -ne 0 ]; then
   sed 's/^/readback: /' "$work/readback.rc" | grep -v '0x' >&2
   exit 1
 fi
-echo "windows resources carry version $major.$minor.$patch.$tweak (\"$text\") and the icon"
+echo "resources carry the icon, the manifest and version $major.$minor.$patch.$tweak (\"$text\")"
+
+if [[ "$input" == *.exe ]]; then
+  objdump=${windres%windres}objdump
+  imports=$("$objdump" -p "$input" | sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort)
+  echo "imports:" $imports
+  for dll in $imports; do
+    case "$dll" in
+    kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | msvcrt.dll | advapi32.dll) ;;
+    *) echo "imports a DLL that is not Windows' own: $dll" >&2; exit 1 ;;
+    esac
+  done
+fi

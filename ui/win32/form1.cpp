@@ -85,8 +85,9 @@ Form1::Form1(HINSTANCE instance)
         return;
     createControls();
     applyDpi(GetDpiForWindow(m_window));
-    const SIZE size = windowSizeFor(m_dpi);
-    SetWindowPos(m_window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT placed{};
+    GetWindowRect(m_window, &placed);
+    fitClientArea(placed.left, placed.top);
     m_focus = m_textBoxes.front();
 }
 
@@ -140,11 +141,27 @@ void Form1::createControls()
     SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-SIZE Form1::windowSizeFor(UINT dpi) const
+// Sizes the window so that its client area is the form's, at m_dpi, with its
+// top left corner at (left, top).
+void Form1::fitClientArea(int left, int top)
 {
-    RECT rect = {0, 0, Scale(kFormClientWidth, dpi), Scale(kFormClientHeight, dpi)};
-    AdjustWindowRectExForDpi(&rect, kStyle, FALSE, kExStyle, dpi);
-    return {rect.right - rect.left, rect.bottom - rect.top};
+    const int width = Scale(kFormClientWidth, m_dpi);
+    const int height = Scale(kFormClientHeight, m_dpi);
+    RECT frame = {0, 0, width, height};
+    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, m_dpi);
+    SetWindowPos(m_window, nullptr, left, top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // A system that keeps drawing the frame at another density than the one
+    // asked for (Wine does) leaves the client area off by the difference.
+    RECT client{};
+    GetClientRect(m_window, &client);
+    if (client.right != width || client.bottom != height) {
+        RECT window{};
+        GetWindowRect(m_window, &window);
+        SetWindowPos(m_window, nullptr, 0, 0, window.right - window.left + width - client.right,
+                     window.bottom - window.top + height - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 // Everything measured in twips is placed again, and every font made again,
@@ -232,11 +249,8 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DPICHANGED: {
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        const UINT dpi = HIWORD(wParam);
-        const SIZE size = windowSizeFor(dpi);
-        SetWindowPos(m_window, nullptr, suggested->left, suggested->top, size.cx, size.cy,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        applyDpi(dpi);
+        applyDpi(HIWORD(wParam));
+        fitClientArea(suggested->left, suggested->top);
         return 0;
     }
     case WM_NCDESTROY: {

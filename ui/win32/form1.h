@@ -46,7 +46,7 @@ private:
 
     void createControls();
     void applyDpi(UINT dpi);
-    SIZE windowSizeFor(UINT dpi) const;
+    void fitClientArea(int left, int top);
     LRESULT staticColors(HDC dc, HWND control) const;
 
     std::string boxText(std::size_t box) const override;

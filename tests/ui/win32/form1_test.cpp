@@ -20,10 +20,22 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace wycenix::testing {
+// Cases print by name in test names and failures.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+void PrintTo(const AccessibleNameCase& c, std::ostream* os) { *os << c.control; }
+} // namespace wycenix::testing
 
 namespace {
 

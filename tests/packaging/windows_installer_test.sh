@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wycenix developers
+# SPDX-License-Identifier: MIT
+#
+# windows_installer_test.sh BUILD_DIR STATE WINE_RUN SESSION_SCRIPT
+# Makes the installer from the build tree, installs it silently in the test
+# prefix, checks the program, its Start-menu shortcut and its entry among the
+# installed programs, uses the installed program for a whole session, then
+# uninstalls silently and checks that no file and no registry key is left.
+set -euo pipefail
+build=$1 state=$2 wine_run=$3 session=$4
+work=$(mktemp -d)
+drive_c="$state/prefix/drive_c"
+folder="$drive_c/Program Files/Wycenix"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Wycenix'
+vendor_key='HKLM\Software\The Wycenix developers\Wycenix'
+run() { "$wine_run" "$state" "$@"; }
+uninstall() { [ -f "$folder/Uninstall.exe" ] && run "C:\\Program Files\\Wycenix\\Uninstall.exe" /S; }
+cleanup() {
+  uninstall >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "installer: $*" >&2; exit 1; }
+
+# Waits up to 60 s for a command to succeed.
+await() {
+  for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+shortcuts() { find "$drive_c" -path '*Start Menu*' -iname 'Wycenix*.lnk' 2>/dev/null; }
+
+[ ! -e "$folder" ] || fail "Wycenix is installed in the test prefix already"
+cpack --config "$build/CPackConfig.cmake" -G NSIS -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+installer=$(ls "$work"/wycenix-*-win64.exe)
+echo "installer: $(basename "$installer"), $(stat -c %s "$installer") bytes"
+
+run "$installer" /S
+await test -f "$folder/wycenix.exe" || fail "wycenix.exe was not installed"
+[ -f "$folder/Uninstall.exe" ] || fail "no uninstaller"
+[ -n "$(shortcuts)" ] || fail "no Start-menu shortcut"
+shortcuts | grep -q '/Wycenix.lnk$' || fail "the shortcut is not named Wycenix: $(shortcuts)"
+entry=$(run reg query "$uninstall_key" | tr -d '\r' | tr -s ' \t' ' ')
+for value in "DisplayName REG_SZ Wycenix" "DisplayVersion REG_SZ 1.0.0.0" "Publisher REG_SZ The Wycenix developers" \
+             "DisplayIcon REG_SZ C:\\Program Files\\Wycenix\\wycenix.exe"; do
+  grep -qF "$value" <<<"$entry" || fail "the installed-programs entry lacks \"$value\" in:"$'\n'"$entry"
+done
+
+"$session" "$wine_run" "$state" "C:\\Program Files\\Wycenix\\wycenix.exe"
+
+# The uninstaller copies itself away and runs from there, so it is waited for
+# by what it leaves.
+uninstall
+await test ! -e "$folder" || fail "left behind: $(find "$folder")"
+[ -z "$(shortcuts)" ] || fail "shortcut left behind: $(shortcuts)"
+for key in "$uninstall_key" "$vendor_key"; do
+  if run reg query "$key" >/dev/null 2>&1; then fail "registry key left behind: $key"; fi
+done
+echo "installer: installed, used and uninstalled; nothing left behind"
