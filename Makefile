@@ -81,6 +81,7 @@ windows:
 	@ls -l $(WINDOWS_BUILD)/wycenix-*-win64.exe $(WINDOWS_BUILD)/wycenix-*-win64.zip
 
 windows-test: windows
+	tools/ensure-locales pl_PL.UTF-8 en_US.UTF-8
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 clean:

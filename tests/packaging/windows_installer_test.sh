@@ -48,12 +48,17 @@ done
 
 "$session" "$wine_run" "$state" "C:\\Program Files\\Wycenix\\wycenix.exe"
 
-# The uninstaller copies itself away and runs from there, so it is waited for
-# by what it leaves.
+# The uninstaller copies itself away and runs from there, so it is waited
+# for by what it removes.
+leftovers() {
+  [ -e "$folder" ] && echo "the folder: $(find "$folder")"
+  find "$drive_c" -path '*Start Menu*' -iname 'Wycenix*' 2>/dev/null | sed 's/^/the shortcut: /'
+  for key in "$uninstall_key" "$vendor_key"; do
+    run reg query "$key" >/dev/null 2>&1 && echo "the registry key $key"
+  done
+  true
+}
+nothing_left() { [ -z "$(leftovers)" ]; }
 uninstall
-await test ! -e "$folder" || fail "left behind: $(find "$folder")"
-[ -z "$(shortcuts)" ] || fail "shortcut left behind: $(shortcuts)"
-for key in "$uninstall_key" "$vendor_key"; do
-  if run reg query "$key" >/dev/null 2>&1; then fail "registry key left behind: $key"; fi
-done
+await nothing_left || fail "left behind: $(leftovers)"
 echo "installer: installed, used and uninstalled; nothing left behind"

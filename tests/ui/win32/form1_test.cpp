@@ -177,7 +177,9 @@ protected:
         form = std::make_unique<Form1>(GetModuleHandleW(nullptr));
         ASSERT_NE(form->window(), nullptr);
         form->show(SW_SHOWNORMAL);
-        Pump();
+        // As a user finds it: in front, with the keyboard focus in Text1.
+        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == form->window() && FocusName() == "Text1"; }))
+            << "the window never became active with the focus in Text1; the focus is on " << FocusName();
     }
 
     // The thread's messages, through the dialog keys as in the program's loop.
@@ -190,6 +192,21 @@ protected:
                 DispatchMessageW(&message);
             }
         }
+    }
+
+    // Pumps until the condition holds, for up to five seconds: activation
+    // goes through the X server and the window manager, and comes when it comes.
+    template <typename Condition>
+    bool PumpUntil(Condition condition)
+    {
+        const ULONGLONG deadline = GetTickCount64() + 5000;
+        while (!condition()) {
+            if (GetTickCount64() > deadline)
+                return false;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+            Pump();
+        }
+        return true;
     }
 
     HWND Control(std::string_view name) const
@@ -388,7 +405,6 @@ TEST_F(Win32Form, StartsEmptyUncheckedWithTheFocusInText1)
     for (int n = 1; n <= 17; ++n)
         EXPECT_EQ(Text(n), "") << "Text" << n;
     EXPECT_EQ(SendMessageW(Control("Check1"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    EXPECT_EQ(FocusName(), "Text1");
 
     for (wchar_t c : std::wstring(L"250"))
         PostMessageW(GetFocus(), WM_CHAR, c, 1);
@@ -413,7 +429,8 @@ TEST_F(Win32Form, FocusComesBackAfterAMessageBox)
     BoxAnswerer answerer;
     Click("Command3");
     ASSERT_EQ(answerer.boxes.size(), 1U);
-    EXPECT_EQ(FocusName(), "Command3"); // the clicked button, as a click leaves it
+    // The clicked button, as the click left it.
+    EXPECT_TRUE(PumpUntil([&] { return FocusName() == "Command3"; })) << "the focus is on " << FocusName();
 }
 
 class Win32Keys : public Win32Form, public ::testing::WithParamInterface<KeyCase> {};
