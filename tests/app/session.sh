@@ -45,6 +45,16 @@ geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 532x484 ] || fail "window is $geometry, not 532x484"
 xdotool windowactivate --sync "$window"
 
+# What the window asks of the window manager (_MOTIF_WM_HINTS: flags,
+# functions, decorations): a close box and a system menu, neither minimise
+# nor maximise. A set bit 1 would mean "all but those named".
+read -r _ functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+[ -n "${decorations:-}" ] || fail "the window sets no _MOTIF_WM_HINTS"
+(( !(functions & 0x1) && (functions & 0x20) && !(functions & 0x18) )) ||
+  fail "window functions $functions: want close, and neither minimise nor maximise"
+(( !(decorations & 0x1) && (decorations & 0x10) && !(decorations & 0x60) )) ||
+  fail "window decorations $decorations: want the system menu, and neither minimise nor maximise"
+
 # Control centres in pixels, from the layout in twips (15 to a pixel).
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 text1() { click 144 105; }

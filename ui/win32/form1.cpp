@@ -11,7 +11,7 @@ namespace wycenix::ui {
 namespace {
 
 constexpr wchar_t kClassName[] = L"Wycenix.Form1";
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN; // fixed border, close box only
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU; // fixed border, close box only
 constexpr DWORD kExStyle = 0;
 constexpr int kIconResource = 1;
 

@@ -264,6 +264,9 @@ TEST_F(Win32Form, WindowHasTitleFixedBorderCloseBoxAndIcon)
     EXPECT_FALSE(style & WS_THICKFRAME) << "the user could resize the window";
     EXPECT_FALSE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    // A group box leaves its inside to the window; a window that clipped its
+    // children away would leave it unpainted.
+    EXPECT_FALSE(style & WS_CLIPCHILDREN);
     EXPECT_NE(GetClassLongPtrW(window, GCLP_HICON), 0U) << "no large icon from the resources";
     EXPECT_NE(GetClassLongPtrW(window, GCLP_HICONSM), 0U) << "no small icon from the resources";
     EXPECT_TRUE(IsWindowVisible(window));
