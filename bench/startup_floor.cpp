@@ -18,7 +18,7 @@ using namespace wycenix::ui;
 
 namespace {
 
-QWidget* Create(const ControlSpec& entry, QWidget* parent)
+QWidget* Create(const ControlEntry& entry, QWidget* parent)
 {
     const QString caption = QString::fromUtf8(entry.caption.data(), qsizetype(entry.caption.size()));
     switch (entry.kind) {
@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.setFixedSize(TwipsToPixels(kFormClientWidth), TwipsToPixels(kFormClientHeight));
-    for (const ControlSpec& entry : kFormControls) {
+    for (const ControlEntry& entry : kFormControls) {
         const TwipRect& r = entry.rect;
         Create(entry, &window)->setGeometry(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
                                            TwipsToPixels(r.height));

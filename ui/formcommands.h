@@ -16,19 +16,19 @@ namespace wycenix::ui {
 
 enum class MessageIcon { Information, Warning };
 
-struct MessageSpec {
+struct Message {
     MessageIcon icon = MessageIcon::Information;
     std::string_view title;
     std::string_view text; // lines end with a bare line feed
 };
 
-inline constexpr MessageSpec kAuthorMessage = {MessageIcon::Information, "o autorze", "Autor: Wendoryk"};
-inline constexpr MessageSpec kProgramMessage = {MessageIcon::Information, "o programie",
+inline constexpr Message kAuthorMessage = {MessageIcon::Information, "o autorze", "Autor: Wendoryk"};
+inline constexpr Message kProgramMessage = {MessageIcon::Information, "o programie",
                                                 "Progarm obliczający koszt całego zestawu komputerowego\n"
                                                 "Życze miłej pracy z programem"};
 // The totals keep their previous texts on overflow; a stale gross total must
 // not pass for the new one unannounced.
-inline constexpr MessageSpec kOverflowMessage = {MessageIcon::Warning, kFormTitle,
+inline constexpr Message kOverflowMessage = {MessageIcon::Warning, kFormTitle,
                                                  "Cena brutto nie mieści się w zakresie od -32768 do 32767.\n"
                                                  "Sprawdź wpisane ceny."};
 
@@ -46,7 +46,7 @@ public:
     // The user's regional decimal separator, asked for at each calculation.
     virtual std::string decimalSeparator() const = 0;
     // Modal to the window; returns once the user has closed the box.
-    virtual void showMessage(const MessageSpec& message) = 0;
+    virtual void showMessage(const Message& message) = 0;
 
 protected:
     ~FormView() = default;

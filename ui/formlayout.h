@@ -28,7 +28,7 @@ enum class ControlKind { Label, TextBox, CheckBox, Frame, Button };
 enum class FontRole { Window, Heading, PriceBox, Result, Note };
 enum class Align { Left, Center };
 
-struct FontSpec {
+struct FontStyle {
     std::string_view family;
     double pointSize = 0.0;
     bool bold = false;
@@ -36,7 +36,7 @@ struct FontSpec {
 };
 
 // Indexed by FontRole.
-inline constexpr std::array<FontSpec, 5> kFonts = {{
+inline constexpr std::array<FontStyle, 5> kFonts = {{
     {"Arial", 9.0, true, false},            // Window: every control without a font of its own
     {"Arial", 15.75, true, true},           // Heading
     {"MS Sans Serif", 8.25, false, false},  // PriceBox
@@ -59,7 +59,7 @@ inline constexpr std::array<FontSubstitute, 3> kFontSubstitutes = {{
 inline constexpr std::uint32_t kDefaultTextColor = 0;
 inline constexpr std::uint32_t kDarkGreen = 0xFF008000; // ARGB
 
-struct ControlSpec {
+struct ControlEntry {
     std::string_view name;
     ControlKind kind = ControlKind::Label;
     TwipRect rect;
@@ -75,7 +75,7 @@ inline constexpr int kFormClientWidth = 7980;
 inline constexpr int kFormClientHeight = 7260;
 
 // One row a component: a caption on the left, its price box beside it.
-struct PriceRowSpec {
+struct PriceRow {
     std::string_view label;
     std::string_view caption;
     std::string_view box;
@@ -88,7 +88,7 @@ inline constexpr int kPriceRowPitch = 360;
 inline constexpr TwipRect kPriceLabelRect = {0, 0, 1575, 255};
 inline constexpr TwipRect kPriceBoxRect = {1560, 0, 1215, 285};
 
-inline constexpr std::array<PriceRowSpec, 15> kPriceRows = {{
+inline constexpr std::array<PriceRow, 15> kPriceRows = {{
     {"Label2", "płyta główna :", "Text1"},
     {"Label3", "procesor :", "Text2"},
     {"Label4", "pamiec RAM :", "Text3"},
@@ -109,7 +109,7 @@ inline constexpr std::array<PriceRowSpec, 15> kPriceRows = {{
 // In creation order, which is also the Tab order of the controls that take
 // focus (after the price boxes) and the stacking order: the buttons come after
 // the frame so that they stand in front of it.
-inline constexpr std::array<ControlSpec, 13> kOtherControls = {{
+inline constexpr std::array<ControlEntry, 13> kOtherControls = {{
     // name, kind, {left, top, width, height}, caption, font, alignment, buddy, text colour
     {"Label1", ControlKind::Label, {120, 240, 7695, 855}, "ZŁÓŻ SWÓJ WŁASNY ZESTAW KOMPUTEROWY", FontRole::Heading,
      Align::Center, {}, kDarkGreen},
@@ -143,12 +143,12 @@ inline constexpr std::array<ControlSpec, 13> kOtherControls = {{
 
 inline constexpr std::size_t kControlCount = kPriceRows.size() * 2 + kOtherControls.size();
 
-consteval std::array<ControlSpec, kControlCount> MakeFormControls()
+consteval std::array<ControlEntry, kControlCount> MakeFormControls()
 {
-    std::array<ControlSpec, kControlCount> controls{};
+    std::array<ControlEntry, kControlCount> controls{};
     std::size_t next = 0;
     int top = kPriceRowTop;
-    for (const PriceRowSpec& row : kPriceRows) {
+    for (const PriceRow& row : kPriceRows) {
         const TwipRect label = {row.labelLeft, top, kPriceLabelRect.width - row.labelLeft, kPriceLabelRect.height};
         controls[next++] = {row.label, ControlKind::Label, label, row.caption, FontRole::Window, row.align, row.box,
                             kDefaultTextColor};
@@ -157,13 +157,13 @@ consteval std::array<ControlSpec, kControlCount> MakeFormControls()
                             kDefaultTextColor};
         top += kPriceRowPitch;
     }
-    for (const ControlSpec& control : kOtherControls)
+    for (const ControlEntry& control : kOtherControls)
         controls[next++] = control;
     return controls;
 }
 
 // Every control of the window, in creation order.
-inline constexpr std::array<ControlSpec, kControlCount> kFormControls = MakeFormControls();
+inline constexpr std::array<ControlEntry, kControlCount> kFormControls = MakeFormControls();
 
 consteval bool FitsWholePixels(const TwipRect& r)
 {
@@ -173,7 +173,7 @@ consteval bool FitsWholePixels(const TwipRect& r)
 
 consteval bool AllFitWholePixels()
 {
-    for (const ControlSpec& control : kFormControls) {
+    for (const ControlEntry& control : kFormControls) {
         if (!FitsWholePixels(control.rect))
             return false;
     }
@@ -186,7 +186,7 @@ static_assert(AllFitWholePixels(), "a twip position that is no whole pixel would
 consteval bool TextBoxesInNumberOrder()
 {
     int expected = 1;
-    for (const ControlSpec& control : kFormControls) {
+    for (const ControlEntry& control : kFormControls) {
         if (control.kind != ControlKind::TextBox)
             continue;
         std::string_view digits = control.name.substr(4);
@@ -204,7 +204,7 @@ static_assert(TextBoxesInNumberOrder(), "text boxes must be created as Text1, Te
 // the letter after it; no caption carries one.
 consteval bool NoAccessKeys()
 {
-    for (const ControlSpec& control : kFormControls) {
+    for (const ControlEntry& control : kFormControls) {
         if (control.caption.find('&') != std::string_view::npos)
             return false;
     }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 //
 // What the window must look like and do, written out by hand as the layout
-// was drawn and the commands were specified, independently of the tables the
-// program is built from. The Qt tests and the Win32 tests both walk these
+// was drawn and as the commands are meant to work, independently of the
+// tables the program is built from. The Qt tests and the Win32 tests both walk these
 // tables, so the two front ends are held to one set of cases.
 #pragma once
 

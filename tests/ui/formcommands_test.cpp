@@ -39,7 +39,7 @@ public:
     }
     bool netPricesChecked() const override { return false; }
     std::string decimalSeparator() const override { return ","; }
-    void showMessage(const MessageSpec&) override
+    void showMessage(const Message&) override
     {
         if (m_fault == Fault::ShowingAMessage)
             throw std::runtime_error("no message box");

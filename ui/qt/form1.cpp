@@ -52,7 +52,7 @@ std::array<QFont, kFonts.size()> MakeFonts()
     const QStringList installed = QFontDatabase::families();
     std::array<QFont, kFonts.size()> fonts;
     for (std::size_t role = 0; role < kFonts.size(); ++role) {
-        const FontSpec& entry = kFonts[role];
+        const FontStyle& entry = kFonts[role];
         fonts[role] = QFont(InstalledFamily(entry.family, installed));
         fonts[role].setPointSizeF(entry.pointSize);
         fonts[role].setBold(entry.bold);
@@ -67,7 +67,7 @@ Qt::Alignment ToQt(Align align)
     return (align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
 }
 
-QWidget* CreateControl(const ControlSpec& entry, QWidget* parent)
+QWidget* CreateControl(const ControlEntry& entry, QWidget* parent)
 {
     const QString caption = ToQString(entry.caption);
     switch (entry.kind) {
@@ -120,7 +120,7 @@ void Form1::createControls()
     QHash<QString, QWidget*> byName;
     QWidget* previousInTabOrder = nullptr;
     std::size_t nextTextBox = 0;
-    for (const ControlSpec& entry : kFormControls) {
+    for (const ControlEntry& entry : kFormControls) {
         QWidget* control = CreateControl(entry, this);
         const QString name = ToQString(entry.name);
         control->setObjectName(name);
@@ -140,7 +140,7 @@ void Form1::createControls()
         }
     }
     // Buddies name boxes created after their labels, so they are linked last.
-    for (const ControlSpec& entry : kFormControls) {
+    for (const ControlEntry& entry : kFormControls) {
         if (!entry.buddy.empty())
             static_cast<QLabel*>(byName.value(ToQString(entry.name)))->setBuddy(byName.value(ToQString(entry.buddy)));
     }
@@ -167,7 +167,7 @@ bool Form1::netPricesChecked() const { return m_check1->isChecked(); }
 
 std::string Form1::decimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }
 
-void Form1::showMessage(const MessageSpec& message)
+void Form1::showMessage(const Message& message)
 {
     const QMessageBox::Icon icon =
         message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;

@@ -37,7 +37,7 @@ private:
     void setBoxText(std::size_t box, std::string_view text) override;
     bool netPricesChecked() const override;
     std::string decimalSeparator() const override;
-    void showMessage(const MessageSpec& message) override;
+    void showMessage(const Message& message) override;
 
     std::array<QLineEdit*, kTextBoxCount> m_textBoxes{}; // Text1..Text17
     QCheckBox* m_check1 = nullptr;

@@ -39,18 +39,18 @@ int Scale(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 144
 
 COLORREF ToColorRef(std::uint32_t argb) { return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF); }
 
-HFONT CreateRoleFont(const FontSpec& spec, UINT dpi)
+HFONT CreateRoleFont(const FontStyle& style, UINT dpi)
 {
     LOGFONTW font{};
-    font.lfHeight = -static_cast<LONG>(std::lround(spec.pointSize * dpi / 72.0));
-    font.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-    font.lfUnderline = spec.underline;
+    font.lfHeight = -static_cast<LONG>(std::lround(style.pointSize * dpi / 72.0));
+    font.lfWeight = style.bold ? FW_BOLD : FW_NORMAL;
+    font.lfUnderline = style.underline;
     font.lfCharSet = EASTEUROPE_CHARSET;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     font.lfQuality = DEFAULT_QUALITY;
     font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    const std::wstring family = Widen(spec.family);
+    const std::wstring family = Widen(style.family);
     family.copy(font.lfFaceName, LF_FACESIZE - 1);
     return CreateFontIndirectW(&font);
 }
@@ -113,7 +113,7 @@ void Form1::createControls()
     std::size_t nextTextBox = 0;
     HWND frame = nullptr;
     for (std::size_t i = 0; i < kFormControls.size(); ++i) {
-        const ControlSpec& entry = kFormControls[i];
+        const ControlEntry& entry = kFormControls[i];
         const NativeControl& native = kNativeControls[static_cast<std::size_t>(entry.kind)];
         DWORD style = WS_CHILD | WS_VISIBLE | native.style;
         if (entry.kind == ControlKind::Label)
@@ -306,7 +306,7 @@ std::string Form1::decimalSeparator() const
     return Narrow(std::wstring_view(separator.data(), static_cast<std::size_t>(length - 1)));
 }
 
-void Form1::showMessage(const MessageSpec& message)
+void Form1::showMessage(const Message& message)
 {
     const UINT icon = message.icon == MessageIcon::Warning ? MB_ICONWARNING : MB_ICONINFORMATION;
     MessageBoxW(m_window, Widen(message.text).c_str(), Widen(message.title).c_str(), MB_OK | icon);

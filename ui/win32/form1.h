@@ -53,7 +53,7 @@ private:
     void setBoxText(std::size_t box, std::string_view text) override;
     bool netPricesChecked() const override;
     std::string decimalSeparator() const override;
-    void showMessage(const MessageSpec& message) override;
+    void showMessage(const Message& message) override;
 
     HWND m_window = nullptr;
     UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
