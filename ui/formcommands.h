@@ -24,13 +24,13 @@ struct Message {
 
 inline constexpr Message kAuthorMessage = {MessageIcon::Information, "o autorze", "Autor: Wendoryk"};
 inline constexpr Message kProgramMessage = {MessageIcon::Information, "o programie",
-                                                "Progarm obliczający koszt całego zestawu komputerowego\n"
-                                                "Życze miłej pracy z programem"};
+                                            "Progarm obliczający koszt całego zestawu komputerowego\n"
+                                            "Życze miłej pracy z programem"};
 // The totals keep their previous texts on overflow; a stale gross total must
 // not pass for the new one unannounced.
 inline constexpr Message kOverflowMessage = {MessageIcon::Warning, kFormTitle,
-                                                 "Cena brutto nie mieści się w zakresie od -32768 do 32767.\n"
-                                                 "Sprawdź wpisane ceny."};
+                                             "Cena brutto nie mieści się w zakresie od -32768 do 32767.\n"
+                                             "Sprawdź wpisane ceny."};
 
 inline constexpr std::size_t kTextBoxCount = 17; // Text1..Text17
 inline constexpr std::size_t kNetTotalBox = 15;  // Text16, counted from 0

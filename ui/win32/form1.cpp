@@ -5,6 +5,8 @@
 #include "ui/win32/widetext.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace wycenix::ui {
@@ -34,6 +36,23 @@ constexpr std::array<NativeControl, 5> kNativeControls = {{
     {L"BUTTON", BS_GROUPBOX, 0},                                                        // Frame
     {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0},                              // Button
 }};
+
+// The layout table's row of a control, from its id; none for ids of others.
+std::optional<std::size_t> ControlIndex(int id)
+{
+    if (id < kFirstControlId || static_cast<std::size_t>(id - kFirstControlId) >= kFormControls.size())
+        return std::nullopt;
+    return static_cast<std::size_t>(id - kFirstControlId);
+}
+
+std::optional<Command> CommandOf(std::string_view button)
+{
+    for (const CommandButton& entry : kCommandButtons) {
+        if (entry.button == button)
+            return entry.command;
+    }
+    return std::nullopt;
+}
 
 int Scale(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
 
@@ -130,10 +149,6 @@ void Form1::createControls()
             m_check1 = control;
         if (entry.kind == ControlKind::Frame)
             frame = control;
-        for (const CommandButton& button : kCommandButtons) {
-            if (button.button == entry.name)
-                m_commands[i] = button.command;
-        }
     }
     // A child created later lies lower; the frame goes to the very bottom so
     // that it is drawn behind the buttons it surrounds. The Tab order, which
@@ -230,11 +245,13 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND: {
-        const auto index = static_cast<std::size_t>(LOWORD(wParam)) - kFirstControlId;
-        if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) >= kFirstControlId && index < m_commands.size() &&
-            m_commands[index])
-            RunCommand(*m_commands[index], *this);
-        return 0; // IDOK and IDCANCEL from Enter and Escape end here, unanswered
+        // IDOK and IDCANCEL from Enter and Escape end here, unanswered.
+        const auto index = ControlIndex(LOWORD(wParam));
+        if (HIWORD(wParam) == BN_CLICKED && index) {
+            if (const auto command = CommandOf(kFormControls[*index].name))
+                RunCommand(*command, *this);
+        }
+        return 0;
     }
     case WM_CTLCOLORSTATIC:
         return staticColors(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
@@ -270,12 +287,9 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam)
 // heading has a colour of its own.
 LRESULT Form1::staticColors(HDC dc, HWND control) const
 {
-    COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
-    for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        if (m_controls[i] == control && kFormControls[i].textColor != kDefaultTextColor)
-            text = ToColorRef(kFormControls[i].textColor);
-    }
-    SetTextColor(dc, text);
+    const auto index = ControlIndex(GetDlgCtrlID(control));
+    const std::uint32_t color = index ? kFormControls[*index].textColor : kDefaultTextColor;
+    SetTextColor(dc, color != kDefaultTextColor ? ToColorRef(color) : GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
@@ -283,10 +297,7 @@ LRESULT Form1::staticColors(HDC dc, HWND control) const
 
 std::string Form1::boxText(std::size_t box) const
 {
-    HWND control = m_textBoxes.at(box);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return Narrow(text);
+    return WindowText(m_textBoxes.at(box));
 }
 
 void Form1::setBoxText(std::size_t box, std::string_view text)

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,7 +59,6 @@ private:
     bool m_quitOnDestroy = false;
     HWND m_focus = nullptr; // the control to give the focus back to on activation
     std::array<HWND, kControlCount> m_controls{}; // in table order
-    std::array<std::optional<Command>, kControlCount> m_commands{};
     std::array<HWND, kTextBoxCount> m_textBoxes{};
     HWND m_check1 = nullptr;
     std::array<HFONT, kFonts.size()> m_fonts{}; // by FontRole, at m_dpi

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/win32/widetext.h"
 
-#include <windows.h>
-
 #include <climits>
 #include <stdexcept>
 
@@ -39,6 +37,13 @@ std::string Narrow(std::wstring_view utf16)
     std::string text(static_cast<std::size_t>(narrow), '\0');
     WideCharToMultiByte(CP_UTF8, 0, utf16.data(), length, text.data(), narrow, nullptr, nullptr);
     return text;
+}
+
+std::string WindowText(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return Narrow(text);
 }
 
 } // namespace wycenix::ui

@@ -43,6 +43,7 @@ using namespace wycenix::testing;
 using wycenix::ui::Form1;
 using wycenix::ui::Narrow;
 using wycenix::ui::Widen;
+using wycenix::ui::WindowText;
 
 UINT ExpectedDpi()
 {
@@ -61,13 +62,6 @@ std::string Localised(std::string_view net)
     if (const auto comma = text.find(','); comma != std::string::npos)
         text.replace(comma, 1, separator);
     return text;
-}
-
-std::string WindowText(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return Narrow(text);
 }
 
 std::string ClassName(HWND window)
