@@ -158,6 +158,15 @@ private:
     std::set<HWND> m_answered;
 };
 
+// A case name as a test name: letters and digits only.
+std::string RowName(std::string_view name)
+{
+    std::string row;
+    for (char ch : name)
+        row += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return row;
+}
+
 class Win32Form : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -449,22 +458,9 @@ TEST_P(Win32Keys, NeitherEnterNorEscapePressesAButton)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, Win32Keys, ::testing::ValuesIn(kKeyCases),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) {
-                             std::string name;
-                             for (char ch : info.param.name)
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<KeyCase>& info) { return RowName(info.param.name); });
 
 // --- Commands -----------------------------------------------------------------
-
-std::string RowName(std::string_view name)
-{
-    std::string row;
-    for (char ch : name)
-        row += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return row;
-}
 
 class Win32Compute : public Win32Form, public ::testing::WithParamInterface<ComputeCase> {};
 
