@@ -4,10 +4,28 @@
 
 #include "calc/settotals.h"
 
+#include <string>
 #include <variant>
 
 namespace wycenix::ui {
 namespace {
+
+// Both totals or neither: a new net total beside the gross one of an earlier
+// calculation would pass for a pair. Text16 and Text17 are read only to be
+// put back; the calculation never sees them.
+void WriteTotals(FormView& form, const SetTotals& totals)
+{
+    const std::string net = form.boxText(kNetTotalBox);
+    const std::string gross = form.boxText(kGrossTotalBox);
+    try {
+        form.setBoxText(kNetTotalBox, totals.netText);
+        form.setBoxText(kGrossTotalBox, totals.grossText);
+    } catch (...) {
+        form.setBoxText(kNetTotalBox, net);
+        form.setBoxText(kGrossTotalBox, gross);
+        throw;
+    }
+}
 
 void ComputeTotals(FormView& form)
 {
@@ -18,8 +36,7 @@ void ComputeTotals(FormView& form)
 
     const SetTotalsResult result = ComputeSetTotals(input, form.decimalSeparator());
     if (const auto* totals = std::get_if<SetTotals>(&result)) {
-        form.setBoxText(kNetTotalBox, totals->netText);
-        form.setBoxText(kGrossTotalBox, totals->grossText);
+        WriteTotals(form, *totals);
         return;
     }
     form.showMessage(kOverflowMessage);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace wycenix::ui {
@@ -56,8 +57,18 @@ inline constexpr std::array<FontSubstitute, 3> kFontSubstitutes = {{
     {"MS Sans Serif", "Liberation Sans"},
 }};
 
-inline constexpr std::uint32_t kDefaultTextColor = 0;
-inline constexpr std::uint32_t kDarkGreen = 0xFF008000; // ARGB
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+using TextColor = std::optional<Rgb>;
+inline constexpr TextColor kThemeTextColor = std::nullopt; // whatever the user's theme says
+// The heading's colour, chosen for a light grey window; on other backgrounds
+// it is kept legible (ui/legiblecolor.h).
+inline constexpr Rgb kDarkGreen = {0, 128, 0};
 
 struct ControlEntry {
     std::string_view name;
@@ -67,7 +78,7 @@ struct ControlEntry {
     FontRole font = FontRole::Window;
     Align align = Align::Left;
     std::string_view buddy;                     // for a label: the box it names
-    std::uint32_t textColor = kDefaultTextColor;
+    TextColor textColor = kThemeTextColor;
 };
 
 inline constexpr std::string_view kFormTitle = "Wycenix";
@@ -116,29 +127,29 @@ inline constexpr std::array<ControlEntry, 13> kOtherControls = {{
     {"Label19", ControlKind::Label, {3240, 1440, 2535, 1935},
      "Ceny wpisywane powinny być cenami brutto, ale jeśli są cenami netto proszę o zaznaczenie odpowiedniej opcji "
      "cenny netto.",
-     FontRole::Window, Align::Left, {}, kDefaultTextColor},
+     FontRole::Window, Align::Left, {}, kThemeTextColor},
     {"Label17", ControlKind::Label, {3840, 5280, 1335, 375}, "Cena netto", FontRole::Result, Align::Center, "Text16",
-     kDefaultTextColor},
-    {"Text16", ControlKind::TextBox, {5160, 5280, 2655, 495}, {}, FontRole::Window, Align::Left, {}, kDefaultTextColor},
+     kThemeTextColor},
+    {"Text16", ControlKind::TextBox, {5160, 5280, 2655, 495}, {}, FontRole::Window, Align::Left, {}, kThemeTextColor},
     {"Label18", ControlKind::Label, {3840, 5880, 1335, 375}, "Cena brutto", FontRole::Result, Align::Center, "Text17",
-     kDefaultTextColor},
-    {"Text17", ControlKind::TextBox, {5160, 5880, 2655, 495}, {}, FontRole::Window, Align::Left, {}, kDefaultTextColor},
+     kThemeTextColor},
+    {"Text17", ControlKind::TextBox, {5160, 5880, 2655, 495}, {}, FontRole::Window, Align::Left, {}, kThemeTextColor},
     {"Check1", ControlKind::CheckBox, {3240, 3600, 1455, 495}, "ceny netto", FontRole::Window, Align::Left, {},
-     kDefaultTextColor},
+     kThemeTextColor},
     {"Label20", ControlKind::Label, {3000, 6480, 4935, 735},
      "*własny element,wpisz tu cene dodatkowego elementu który nie został uwzględniony. Jeśli niema takiej potrzeby "
      "zostaw pole puste.",
-     FontRole::Note, Align::Left, {}, kDefaultTextColor},
+     FontRole::Note, Align::Left, {}, kThemeTextColor},
     {"Frame1", ControlKind::Frame, {6480, 1440, 1335, 3615}, "OPCJE", FontRole::Window, Align::Left, {},
-     kDefaultTextColor},
+     kThemeTextColor},
     {"Command1", ControlKind::Button, {6600, 1800, 1095, 495}, "Oblicz", FontRole::Window, Align::Center, {},
-     kDefaultTextColor},
+     kThemeTextColor},
     {"Command2", ControlKind::Button, {6600, 2400, 1095, 495}, "Wykasuj", FontRole::Window, Align::Center, {},
-     kDefaultTextColor},
+     kThemeTextColor},
     {"Command3", ControlKind::Button, {6600, 3000, 1095, 495}, "o autorze", FontRole::Window, Align::Center, {},
-     kDefaultTextColor},
+     kThemeTextColor},
     {"Command4", ControlKind::Button, {6600, 3600, 1095, 495}, "o programie", FontRole::Window, Align::Center, {},
-     kDefaultTextColor},
+     kThemeTextColor},
 }};
 
 inline constexpr std::size_t kControlCount = kPriceRows.size() * 2 + kOtherControls.size();
@@ -151,10 +162,10 @@ consteval std::array<ControlEntry, kControlCount> MakeFormControls()
     for (const PriceRow& row : kPriceRows) {
         const TwipRect label = {row.labelLeft, top, kPriceLabelRect.width - row.labelLeft, kPriceLabelRect.height};
         controls[next++] = {row.label, ControlKind::Label, label, row.caption, FontRole::Window, row.align, row.box,
-                            kDefaultTextColor};
+                            kThemeTextColor};
         const TwipRect box = {kPriceBoxRect.left, top, kPriceBoxRect.width, kPriceBoxRect.height};
         controls[next++] = {row.box, ControlKind::TextBox, box, {}, FontRole::PriceBox, Align::Left, {},
-                            kDefaultTextColor};
+                            kThemeTextColor};
         top += kPriceRowPitch;
     }
     for (const ControlEntry& control : kOtherControls)

@@ -52,6 +52,8 @@ const ParseCase kParseCases[] = {
     {"BlanksBetweenDigitsThenWord", "4 5 6 abc", 456.0},
     {"TabAndLineFeedDropped", "\t1\n2", 12.0},
     {"CarriageReturnEndsTheNumber", "1\r2", 1.0},
+    {"VerticalTabEndsTheNumber", "1\v2", 1.0},
+    {"FormFeedEndsTheNumber", "1\f2", 1.0},
     {"NoBreakSpaceEndsTheNumber", "1\u00a02", 1.0},
     {"CommaEndsTheNumber", "1,5", 1.0},
     {"Minus", "-5", -5.0},
@@ -86,6 +88,13 @@ const ParseCase kParseCases[] = {
     {"HugeExponentDigits", "1e99999999999999999999999999", kInf},
     {"LongMantissaShiftedDown", "1" + std::string(400, '0') + "e-5", kInf},
     {"LongFractionShiftedUp", "0." + std::string(400, '0') + "1e5", 0.0},
+    // Thousands of digits, beyond the double range up or down, where the
+    // length of the digits and the exponent nearly cancel: 1e310 and 1e-400.
+    {"ThousandsOfDigitsShiftedBeyondRange", "1" + std::string(2000, '0') + "e-1690", kInf},
+    {"ThousandsOfDigitsShiftedBelowRange", "1" + std::string(2000, '0') + "e-2400", 0.0},
+    {"ThousandsOfFractionZerosShiftedBeyondRange", "0." + std::string(2000, '0') + "1e2400", kInf},
+    {"LeadingZerosDoNotCountAsDigits", std::string(1500, '0') + "1e-400", 0.0},
+    {"ExponentWithThousandsOfLeadingZeros", "1e" + std::string(1500, '0') + "400", kInf},
     {"HexUpper", "&H1F", 31.0},
     {"HexLower", "&hff", 255.0},
     {"HexTopBitStaysPositive", "&HFFFF", 65535.0},

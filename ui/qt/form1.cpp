@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/qt/form1.h"
 
+#include "ui/legiblecolor.h"
+
 #include <QCheckBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHash>
@@ -13,6 +16,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -76,11 +80,6 @@ QWidget* CreateControl(const ControlEntry& entry, QWidget* parent)
         label->setAlignment(ToQt(entry.align));
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
-        if (entry.textColor != kDefaultTextColor) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, QColor::fromRgba(entry.textColor));
-            label->setPalette(palette);
-        }
         return label;
     }
     case ControlKind::TextBox:
@@ -149,6 +148,34 @@ void Form1::createControls()
         auto* button = static_cast<QPushButton*>(byName.value(ToQString(entry.button)));
         connect(button, &QPushButton::clicked, this, [this, command = entry.command] { RunCommand(command, *this); });
     }
+    applyTextColors();
+}
+
+// A control with a colour of its own keeps it legible against the window's
+// background as the theme has it now; every other text follows the theme.
+void Form1::applyTextColors()
+{
+    const QColor window = palette().color(QPalette::Window);
+    const Rgb background = {static_cast<std::uint8_t>(window.red()), static_cast<std::uint8_t>(window.green()),
+                            static_cast<std::uint8_t>(window.blue())};
+    for (const ControlEntry& entry : kFormControls) {
+        const auto color = ControlTextColor(entry, background);
+        if (!color)
+            continue;
+        QWidget* control = findChild<QWidget*>(ToQString(entry.name), Qt::FindDirectChildrenOnly);
+        QPalette own = control->palette();
+        own.setColor(QPalette::WindowText, QColor(color->red, color->green, color->blue));
+        control->setPalette(own);
+    }
+}
+
+// A theme switched while the program runs reaches the window as a palette
+// change; the fixed colours are worked out again against the new background.
+void Form1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        applyTextColors();
+    QWidget::changeEvent(event);
 }
 
 void Form1::setMessageBoxFunction(MessageBoxFunction showMessage) { m_showMessage = std::move(showMessage); }

@@ -30,8 +30,12 @@ public:
 
     static void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void createControls();
+    void applyTextColors();
 
     std::string boxText(std::size_t box) const override;
     void setBoxText(std::size_t box, std::string_view text) override;

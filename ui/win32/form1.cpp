@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/win32/form1.h"
 
+#include "ui/legiblecolor.h"
 #include "ui/win32/widetext.h"
 
 #include <cmath>
@@ -56,7 +57,9 @@ std::optional<Command> CommandOf(std::string_view button)
 
 int Scale(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
 
-COLORREF ToColorRef(std::uint32_t argb) { return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF); }
+COLORREF ToColorRef(Rgb color) { return RGB(color.red, color.green, color.blue); }
+
+Rgb ToRgb(COLORREF color) { return {GetRValue(color), GetGValue(color), GetBValue(color)}; }
 
 HFONT CreateRoleFont(const FontStyle& style, UINT dpi)
 {
@@ -94,7 +97,27 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
 
 } // namespace
 
+SystemColors SystemColors::Read()
+{
+    HIGHCONTRASTW highContrast = {sizeof highContrast, 0, nullptr};
+    SystemColors colors;
+    colors.highContrast = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof highContrast, &highContrast, 0) &&
+                          (highContrast.dwFlags & HCF_HIGHCONTRASTON);
+    colors.windowText = GetSysColor(COLOR_WINDOWTEXT);
+    colors.buttonFace = GetSysColor(COLOR_BTNFACE);
+    return colors;
+}
+
+COLORREF StaticTextColor(const ControlEntry& control, const SystemColors& colors)
+{
+    if (colors.highContrast)
+        return colors.windowText;
+    const auto own = ControlTextColor(control, ToRgb(colors.buttonFace));
+    return own ? ToColorRef(*own) : colors.windowText;
+}
+
 Form1::Form1(HINSTANCE instance)
+    : m_colors(SystemColors::Read())
 {
     RegisterWindowClass(instance, &Form1::WindowProc);
     // WM_NCCREATE sets m_window.
@@ -255,6 +278,16 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_CTLCOLORSTATIC:
         return staticColors(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_SYSCOLORCHANGE:
+        // The common controls learn of the new colours only from their parent.
+        for (HWND control : m_controls)
+            SendMessageW(control, message, wParam, lParam);
+        followSystemColors();
+        return 0;
+    case WM_SETTINGCHANGE: // high contrast switched on or off
+    case WM_THEMECHANGED:
+        followSystemColors();
+        return DefWindowProcW(m_window, message, wParam, lParam);
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
@@ -283,14 +316,21 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+// A change of colours or theme while the program runs: the colours are
+// worked out again and the whole window painted with them, no restart.
+void Form1::followSystemColors()
+{
+    m_colors = SystemColors::Read();
+    RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 // Labels, the check box and the frame show the window's background; the
 // heading has a colour of its own.
 LRESULT Form1::staticColors(HDC dc, HWND control) const
 {
     const auto index = ControlIndex(GetDlgCtrlID(control));
-    const std::uint32_t color = index ? kFormControls[*index].textColor : kDefaultTextColor;
-    SetTextColor(dc, color != kDefaultTextColor ? ToColorRef(color) : GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    SetTextColor(dc, index ? StaticTextColor(kFormControls[*index], m_colors) : m_colors.windowText);
+    SetBkColor(dc, m_colors.buttonFace);
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }

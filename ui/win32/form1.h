@@ -13,6 +13,20 @@
 
 namespace wycenix::ui {
 
+// What the colours of the window's texts depend on, as the system has them now.
+struct SystemColors {
+    bool highContrast = false;
+    COLORREF windowText = 0;
+    COLORREF buttonFace = 0;
+
+    static SystemColors Read();
+};
+
+// The text colour of a static control (label, check box, frame caption) drawn
+// on the button face. In high contrast every text takes the user's window text
+// colour; otherwise a control with a colour of its own keeps it legible.
+COLORREF StaticTextColor(const ControlEntry& control, const SystemColors& colors);
+
 // The program's one window on Windows: the same controls as on any other
 // system, created from the layout tables as native controls and placed at the
 // window's own DPI.
@@ -46,6 +60,7 @@ private:
     void createControls();
     void applyDpi(UINT dpi);
     void fitClientArea(int left, int top);
+    void followSystemColors();
     LRESULT staticColors(HDC dc, HWND control) const;
 
     std::string boxText(std::size_t box) const override;
@@ -62,6 +77,7 @@ private:
     std::array<HWND, kTextBoxCount> m_textBoxes{};
     HWND m_check1 = nullptr;
     std::array<HFONT, kFonts.size()> m_fonts{}; // by FontRole, at m_dpi
+    SystemColors m_colors;
 };
 
 } // namespace wycenix::ui

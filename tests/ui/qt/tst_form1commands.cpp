@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 struct MessageCall {
@@ -40,6 +42,22 @@ struct RecordingForm {
     {
         for (qsizetype row = 0; row < prices.size(); ++row)
             TextBox(*form, int(row) + 1)->setText(prices[row]);
+    }
+    // As a user types them, so that a box which filtered keys would show it;
+    // texts that no keyboard types (control characters, beyond ASCII) are set.
+    void typePrices(const QStringList& prices) const
+    {
+        for (qsizetype row = 0; row < prices.size(); ++row) {
+            QLineEdit* box = TextBox(*form, int(row) + 1);
+            const bool typable = std::all_of(prices[row].begin(), prices[row].end(),
+                                             [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+            if (!typable) {
+                box->setText(prices[row]);
+                continue;
+            }
+            box->clear();
+            QTest::keyClicks(box, prices[row]);
+        }
     }
     void setNetPrices(bool checked) const { Control<QCheckBox>(*form, QStringLiteral("Check1"))->setChecked(checked); }
     QString text(int number) const { return TextBox(*form, number)->text(); }
@@ -84,6 +102,8 @@ private slots:
     void overflowKeepsTotalsAndWarns_data();
     void overflowKeepsTotalsAndWarns();
     void clearEmptiesEveryBox();
+    void pressCancelledBySlidingOffDoesNothing_data();
+    void pressCancelledBySlidingOffDoesNothing();
     void messageBoxes_data();
     void messageBoxes();
     void realMessageBoxes_data();
@@ -109,7 +129,7 @@ void Form1CommandsTest::compute()
     QFETCH(QString, gross);
 
     RecordingForm window;
-    window.setPrices(prices);
+    window.typePrices(prices);
     window.setNetPrices(netPrices);
     window.click(QStringLiteral("Command1"));
 
@@ -198,6 +218,31 @@ void Form1CommandsTest::clearEmptiesEveryBox()
     window.click(QStringLiteral("Command1"));
     QCOMPARE(window.text(16), QStringLiteral("0"));
     QCOMPARE(window.text(17), QStringLiteral("0"));
+    QVERIFY(window.messages.isEmpty());
+}
+
+void Form1CommandsTest::pressCancelledBySlidingOffDoesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    for (int n = 1; n <= 4; ++n)
+        QTest::newRow(qPrintable(QStringLiteral("Command%1").arg(n))) << QStringLiteral("Command%1").arg(n);
+}
+
+void Form1CommandsTest::pressCancelledBySlidingOffDoesNothing()
+{
+    QFETCH(QString, button);
+    RecordingForm window;
+    window.setPrices({"100"});
+    auto* pushButton = Control<QPushButton>(*window.form, button);
+
+    // A press the user takes back by moving off the button before letting go.
+    QTest::mousePress(pushButton, Qt::LeftButton);
+    QTest::mouseMove(pushButton, QPoint(-20, -20));
+    QTest::mouseRelease(pushButton, Qt::LeftButton, {}, QPoint(-20, -20));
+
+    QCOMPARE(window.text(1), QStringLiteral("100"));
+    QVERIFY(window.text(16).isEmpty());
+    QVERIFY(window.text(17).isEmpty());
     QVERIFY(window.messages.isEmpty());
 }
 

@@ -16,9 +16,15 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <map>
+#include <utility>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -227,6 +233,35 @@ protected:
         for (std::size_t row = 0; row < prices.size(); ++row)
             SetText(static_cast<int>(row) + 1, prices[row]);
     }
+    // Types the prices as a user does, key by key through the system's input,
+    // so that a box which filtered keys would show it. Texts no keyboard
+    // types (control characters) are set instead.
+    void TypePrices(const Prices& prices)
+    {
+        for (std::size_t row = 0; row < prices.size(); ++row) {
+            const int number = static_cast<int>(row) + 1;
+            const std::wstring text = Widen(prices[row]);
+            if (std::any_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x20; })) {
+                SetText(number, prices[row]);
+                continue;
+            }
+            SetText(number, "");
+            SetFocus(Box(number));
+            std::vector<INPUT> keys;
+            for (wchar_t c : text) {
+                for (DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+                    INPUT key{};
+                    key.type = INPUT_KEYBOARD;
+                    key.ki.wScan = c;
+                    key.ki.dwFlags = KEYEVENTF_UNICODE | up;
+                    keys.push_back(key);
+                }
+            }
+            SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+            EXPECT_TRUE(PumpUntil([&] { return Text(number) == prices[row]; }))
+                << "Text" << number << " shows \"" << Text(number) << "\" after typing \"" << prices[row] << '"';
+        }
+    }
     void SetNetPrices(bool checked) const
     {
         SendMessageW(Control("Check1"), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -238,10 +273,15 @@ protected:
     }
     void PressKey(UINT key, bool extended = false)
     {
+        PressKeyQueued(key, extended);
+        Pump();
+    }
+    // A key press in the focused control's queue, for whichever loop runs next.
+    static void PressKeyQueued(UINT key, bool extended = false)
+    {
         const LPARAM flags = 1 | (extended ? 1 << 24 : 0);
         PostMessageW(GetFocus(), WM_KEYDOWN, key, flags);
         PostMessageW(GetFocus(), WM_KEYUP, key, flags | (3LL << 30));
-        Pump();
     }
     std::string FocusName() const
     {
@@ -316,7 +356,8 @@ TEST_P(Win32Layout, ControlStandsWhereDrawnWithItsCaptionAndFont)
         break;
     case Kind::TextBox:
         EXPECT_EQ(ClassName(control), "Edit");
-        EXPECT_FALSE(style & (ES_MULTILINE | ES_READONLY));
+        EXPECT_FALSE(style & (ES_MULTILINE | ES_READONLY | ES_NUMBER));
+        EXPECT_TRUE(GetWindowLongW(control, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "a text box has a sunken edge";
         break;
     case Kind::CheckBox:
         EXPECT_EQ(ClassName(control), "Button");
@@ -368,6 +409,129 @@ TEST_F(Win32Form, LabelsShowTheWindowBackgroundAndTheHeadingIsDarkGreen)
         EXPECT_EQ(GetTextColor(dc), c.name == "Label1" ? RGB(0, 128, 0) : GetSysColor(COLOR_WINDOWTEXT));
     }
     DeleteDC(dc);
+}
+
+// The window's client area as it is on the screen, one COLORREF a pixel.
+class ScreenCopy {
+public:
+    explicit ScreenCopy(HWND window)
+    {
+        RECT client{};
+        GetClientRect(window, &client);
+        m_width = client.right;
+        m_height = client.bottom;
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), m_width, -m_height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        HDC screen = GetDC(window);
+        HDC memory = CreateCompatibleDC(screen);
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, m_width, m_height, screen, 0, 0, SRCCOPY);
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        m_pixels.assign(pixels, pixels + static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height));
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+        DeleteDC(memory);
+        ReleaseDC(window, screen);
+    }
+
+    COLORREF at(int x, int y) const
+    {
+        const std::uint32_t bgrx = m_pixels.at(static_cast<std::size_t>(y) * m_width + x);
+        return RGB((bgrx >> 16) & 0xFF, (bgrx >> 8) & 0xFF, bgrx & 0xFF);
+    }
+
+    // The commonest colour inside `rect` other than `background`: in a line of
+    // text, the colour of its ink (edges are blended, strokes and underline are not).
+    COLORREF ink(const RECT& rect, COLORREF background) const
+    {
+        std::map<COLORREF, int> counts;
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            for (int x = rect.left; x < rect.right; ++x) {
+                if (at(x, y) != background)
+                    ++counts[at(x, y)];
+            }
+        }
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        return most == counts.end() ? background : most->first;
+    }
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::uint32_t> m_pixels;
+};
+
+std::string Hex(COLORREF color)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
+    return text;
+}
+
+// Changes system colours for the whole desktop, as a theme does, and puts
+// them back however the test ends.
+class SystemColorChange {
+public:
+    SystemColorChange(std::initializer_list<std::pair<INT, COLORREF>> colors)
+    {
+        for (const auto& [element, color] : colors) {
+            m_elements.push_back(element);
+            m_before.push_back(GetSysColor(element));
+            m_after.push_back(color);
+        }
+        SetSysColors(static_cast<int>(m_elements.size()), m_elements.data(), m_after.data());
+    }
+    ~SystemColorChange() { SetSysColors(static_cast<int>(m_elements.size()), m_elements.data(), m_before.data()); }
+    SystemColorChange(const SystemColorChange&) = delete;
+    SystemColorChange& operator=(const SystemColorChange&) = delete;
+
+private:
+    std::vector<INT> m_elements;
+    std::vector<COLORREF> m_before, m_after;
+};
+
+class Win32Theme : public Win32Form, public ::testing::WithParamInterface<HeadingColorCase> {};
+
+TEST_P(Win32Theme, ColoursChangedWhileShownRepaintTheBackgroundAndKeepTheHeadingLegible)
+{
+    const HeadingColorCase& c = GetParam();
+    const COLORREF background = RGB(c.background.red, c.background.green, c.background.blue);
+    const COLORREF heading = RGB(c.heading.red, c.heading.green, c.heading.blue);
+    // The window colour (a text box's background) set apart from every button
+    // face, so that a window painted with it is told from one painted right.
+    const SystemColorChange theme = {{COLOR_BTNFACE, background}, {COLOR_WINDOW, RGB(255, 0, 255)}};
+
+    // A corner where no control stands, and the heading's own box.
+    const RECT label = ClientRect(Control("Label1"));
+    const bool drawn = PumpUntil([&] {
+        const ScreenCopy screen(form->window());
+        return screen.at(2, 2) == background && screen.ink(label, background) == heading;
+    });
+    const ScreenCopy screen(form->window());
+    EXPECT_TRUE(drawn) << "background " << Hex(screen.at(2, 2)) << ", heading " << Hex(screen.ink(label, background))
+                       << "; expected " << Hex(background) << " and " << Hex(heading);
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonFaces, Win32Theme, ::testing::ValuesIn(kHeadingColorCases),
+                         [](const ::testing::TestParamInfo<HeadingColorCase>& info) {
+                             return RowName(info.param.name);
+                         });
+
+// Wine cannot switch high contrast on, so the rule is asked directly: in high
+// contrast the heading, like every text, takes the user's window text colour.
+TEST(Win32Colors, HighContrastGivesEveryStaticTextTheWindowTextColour)
+{
+    const wycenix::ui::SystemColors highContrast = {true, RGB(255, 255, 0), RGB(0, 0, 0)};
+    const wycenix::ui::SystemColors plain = {false, RGB(0, 0, 0), RGB(0xF0, 0xF0, 0xF0)};
+    for (const wycenix::ui::ControlEntry& control : wycenix::ui::kFormControls) {
+        SCOPED_TRACE(std::string(control.name));
+        EXPECT_EQ(wycenix::ui::StaticTextColor(control, highContrast), RGB(255, 255, 0));
+        EXPECT_EQ(wycenix::ui::StaticTextColor(control, plain), control.name == "Label1" ? RGB(0, 128, 0) : RGB(0, 0, 0));
+    }
 }
 
 TEST_F(Win32Form, FrameLiesBehindTheButtonsItSurrounds)
@@ -429,6 +593,27 @@ TEST_F(Win32Form, TabWalksTheBoxesThenTheCheckBoxAndButtonsAndRoundAgain)
     EXPECT_EQ(visited, expected);
 }
 
+// The program's own message loop, not the tests' pump, must hand Tab to the
+// dialog keys: the key is queued, the loop runs, and a timer (which comes
+// only once the queue is empty) notes where the focus went and closes the window.
+TEST_F(Win32Form, TheProgramsMessageLoopMovesTheFocusWithTab)
+{
+    static std::string focusAfterTab;
+    static decltype(this) self = nullptr;
+    focusAfterTab.clear();
+    self = this;
+    PressKeyQueued(VK_TAB);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+        if (focusAfterTab.empty()) {
+            focusAfterTab = self->FocusName();
+            PostMessageW(self->form->window(), WM_CLOSE, 0, 0);
+        }
+    });
+    EXPECT_EQ(form->run(), 0);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(focusAfterTab, "Text2");
+}
+
 TEST_F(Win32Form, FocusComesBackAfterAMessageBox)
 {
     SetFocus(Box(5));
@@ -467,7 +652,7 @@ class Win32Compute : public Win32Form, public ::testing::WithParamInterface<Comp
 TEST_P(Win32Compute, ObliczWritesBothTotals)
 {
     const ComputeCase& c = GetParam();
-    SetPrices(c.prices);
+    TypePrices(c.prices);
     SetNetPrices(c.netPrices);
     BoxAnswerer answerer;
     Click("Command1");
