@@ -12,7 +12,7 @@ JOBS       ?= $(shell nproc)
 RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
                  xvfb openbox xdotool wmctrl x11-utils libxcb1-dev libxcb-damage0-dev valgrind \
-                 dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
+                 dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64 qt6ct
 WINDOWS_PACKAGES := cmake ninja-build g++ qt6-base-dev libgtest-dev g++-mingw-w64-x86-64 \
                     binutils-mingw-w64-x86-64 wine wine64 nsis zip git xvfb openbox xdotool wmctrl x11-utils
 TEST_PACKAGES += $(WINDOWS_PACKAGES)
@@ -69,11 +69,11 @@ screenshot: build
 
 # The Windows program, cross-compiled: wycenix.exe, its installer and its
 # portable archive, in $(WINDOWS_BUILD)/. The icon is drawn by the native
-# build's tool.
+# build's tool, and the tests read the screen with another.
 windows:
 	tools/ensure-packages $(WINDOWS_PACKAGES)
 	$(CMAKE_CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS) --target wycenix_iconexport
+	cmake --build $(BUILD) -j $(JOBS) --target wycenix_iconexport wycenix_headingcolor
 	$(CMAKE_CONFIGURE) -B $(WINDOWS_BUILD) --toolchain $(CURDIR)/cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DWYCENIX_HOST_TOOLS=$(abspath $(BUILD))/WycenixHostTools.cmake
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)

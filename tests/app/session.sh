@@ -6,7 +6,8 @@
 # Uses the program as a person would: waits for the window, types a price,
 # clicks every button, answers each message box with Enter, then closes the
 # window from its title bar.
-# Fails if the window never shows or has the wrong size, a box does not come,
+# Fails if the window never shows or has the wrong size, the heading is not
+# drawn as WYCENIX_HEADING_CHECK asks (below), a box does not come,
 # or the program does not end by itself with status 0 (a leak report under
 # LeakSanitizer ends it with another status).
 set -euo pipefail
@@ -54,6 +55,14 @@ read -r _ functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed 
   fail "window functions $functions: want close, and neither minimise nor maximise"
 (( !(decorations & 0x1) && (decorations & 0x10) && !(decorations & 0x60) )) ||
   fail "window decorations $decorations: want the system menu, and neither minimise nor maximise"
+
+# The heading as drawn on the screen, when asked for: WYCENIX_HEADING_CHECK
+# is "TOOL exact|legible" (see headingcolor.cpp). It waits for the first paint.
+if [ -n "${WYCENIX_HEADING_CHECK:-}" ]; then
+  read -r tool mode <<<"$WYCENIX_HEADING_CHECK"
+  await "$tool" "$window" "$mode" || fail "the heading is not as it should be ($mode): $("$tool" "$window" "$mode" 2>&1)"
+  echo "session: $("$tool" "$window" "$mode")"
+fi
 
 # Control centres in pixels, from the layout in twips (15 to a pixel).
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
