@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "calc/numbertext.h"
 
+#include "calc/floatchars.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -50,10 +52,8 @@ double ReadHexDigits(std::string_view digits)
 {
     if (digits.empty())
         return 0.0;
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                           std::chars_format::hex);
-    return ec == std::errc::result_out_of_range ? kInfinity : value;
+    const floatchars::Read read = floatchars::ReadHex(digits);
+    return read.outOfRange ? kInfinity : read.value;
 }
 
 // Octal has no correctly rounded reader in the standard library; regrouping
@@ -80,8 +80,7 @@ double ReadOctalDigits(std::string_view digits)
     return ReadHexDigits(hex);
 }
 
-// from_chars reports both overflow and underflow as out of range and leaves
-// the value alone; which one it was follows from where the first significant
+// Overflow and underflow are both reported as out of range, without a value; which one it was follows from where the first significant
 // digit stands, shifted by the exponent.
 bool Overflows(std::string_view integerDigits, std::string_view fractionDigits, std::string_view exponent)
 {
@@ -142,11 +141,9 @@ double ReadDecimal(std::string_view s)
         }
     }
 
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(s.data() + mantissaBegin, s.data() + i, value,
-                                           std::chars_format::general);
-    if (ec == std::errc::result_out_of_range)
-        value = Overflows(integerDigits, fractionDigits, exponent) ? kInfinity : 0.0;
+    const floatchars::Read read = floatchars::ReadDecimal(s.substr(mantissaBegin, i - mantissaBegin));
+    const double value =
+        read.outOfRange ? (Overflows(integerDigits, fractionDigits, exponent) ? kInfinity : 0.0) : read.value;
     return negative ? -value : value;
 }
 
@@ -185,18 +182,16 @@ std::string FormatDoubleText(double value, std::string_view decimalSeparator)
 {
     if (value == 0.0)
         return "0"; // negative zero too
-    std::array<char, 32> buffer{};
-    if (!std::isfinite(value)) {
-        const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-        return std::string(buffer.data(), end);
-    }
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
 
     // Scientific with 14 digits after the point is exactly 15 significant
     // digits, correctly rounded: "-2.57400000000000e+01".
     constexpr int kSignificantDigits = 15;
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                         std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    floatchars::Buffer buffer{};
+    const std::string_view scientific = floatchars::WriteScientific15(value, buffer);
     const bool negative = scientific.front() == '-';
     const std::size_t exponentMark = scientific.find('e');
     std::string digits;

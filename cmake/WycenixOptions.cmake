@@ -21,6 +21,11 @@ if(WIN32)
     -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
   target_link_options(wycenix_options INTERFACE -Wl,--no-insert-timestamp $<$<CONFIG:Release>:-s>)
 endif()
+if(EMSCRIPTEN)
+  # WebAssembly builds catch no exception unless asked; the commands must.
+  target_compile_options(wycenix_options INTERFACE -fexceptions)
+  target_link_options(wycenix_options INTERFACE -fexceptions)
+endif()
 if(WYCENIX_SANITIZE)
   target_compile_options(wycenix_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -22,6 +22,14 @@ struct Message {
     std::string_view text; // lines end with a bare line feed
 };
 
+// Where a front end draws a message box itself (a web page): what a screen
+// reader calls its icon, and its one button.
+constexpr std::string_view IconName(MessageIcon icon)
+{
+    return icon == MessageIcon::Warning ? "Ostrzeżenie" : "Informacja";
+}
+inline constexpr std::string_view kMessageButton = "OK";
+
 inline constexpr Message kAuthorMessage = {MessageIcon::Information, "o autorze", "Autor: Wendoryk"};
 inline constexpr Message kProgramMessage = {MessageIcon::Information, "o programie",
                                             "Progarm obliczający koszt całego zestawu komputerowego\n"

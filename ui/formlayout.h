@@ -45,16 +45,18 @@ inline constexpr std::array<FontStyle, 5> kFonts = {{
     {"Times New Roman", 9.0, false, false}, // Note
 }};
 
-// Where a family is missing, the window asks for a metric-compatible one, so
-// that the layout keeps its measure.
+// Where a family is missing, the window asks for the others in turn, the
+// metric-compatible ones first, so that the layout keeps its measure; a web
+// page names the whole list, ending in the generic family.
 struct FontSubstitute {
     std::string_view family;
-    std::string_view substitute;
+    std::array<std::string_view, 4> others; // in order of preference; the rest empty
+    std::string_view generic;
 };
 inline constexpr std::array<FontSubstitute, 3> kFontSubstitutes = {{
-    {"Arial", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"MS Sans Serif", "Liberation Sans"},
+    {"Arial", {"Liberation Sans", "Arimo"}, "sans-serif"},
+    {"Times New Roman", {"Liberation Serif", "Tinos"}, "serif"},
+    {"MS Sans Serif", {"Microsoft Sans Serif", "Arial", "Liberation Sans", "Arimo"}, "sans-serif"},
 }};
 
 struct Rgb {

@@ -188,13 +188,14 @@ struct HeadingColorCase {
     Color heading;
 };
 inline constexpr Color kDarkGreen = {0, 128, 0};
-inline constexpr std::array<HeadingColorCase, 8> kHeadingColorCases = {{
+inline constexpr std::array<HeadingColorCase, 9> kHeadingColorCases = {{
     {"Windows button face", {0xF0, 0xF0, 0xF0}, kDarkGreen}, // 4.51 : 1
     {"Qt light window", {0xEF, 0xEF, 0xEF}, kDarkGreen},     // 4.47 : 1
     {"white", {0xFF, 0xFF, 0xFF}, kDarkGreen},
     {"classic grey", {0xC0, 0xC0, 0xC0}, {0, 123, 0}},   // 2.82 : 1 darkened to 3.01 : 1
     {"mid grey", {0x7F, 0x7F, 0x7F}, {0, 64, 0}},        // 1.28 : 1 darkened to 3.03 : 1
     {"GTK dark grey", {0x35, 0x35, 0x35}, {0, 147, 0}},  // 2.39 : 1 lightened to 3.02 : 1
+    {"web page dark", {0x2B, 0x2B, 0x2B}, {0, 135, 0}},  // 2.76 : 1 lightened to 3.01 : 1
     {"near black", {0x22, 0x20, 0x20}, kDarkGreen},      // 3.15 : 1
     {"black", {0x00, 0x00, 0x00}, kDarkGreen},           // 4.09 : 1
 }};

@@ -43,9 +43,13 @@ QString InstalledFamily(std::string_view family, const QStringList& installed)
     if (installed.contains(wanted, Qt::CaseInsensitive))
         return wanted;
     for (const FontSubstitute& s : kFontSubstitutes) {
-        const QString substitute = ToQString(s.substitute);
-        if (s.family == family && installed.contains(substitute, Qt::CaseInsensitive))
-            return substitute;
+        if (s.family != family)
+            continue;
+        for (std::string_view other : s.others) {
+            const QString substitute = ToQString(other);
+            if (!other.empty() && installed.contains(substitute, Qt::CaseInsensitive))
+                return substitute;
+        }
     }
     return wanted; // fontconfig picks the closest it has
 }

@@ -1,0 +1,420 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// The web page in Debian's Chromium, headless, driven by Playwright over a
+// local static server: the same window cases as the desktop front ends
+// (tests/ui/formcases.h, read as JSON), by real keys and clicks, under Polish
+// and English languages, light, dark and forced colours, on a narrow screen,
+// and offline. No console message may appear from load to use.
+//
+// WYCENIX_SITE: the built site; WYCENIX_WEB_CASES: the cases as JSON;
+// WYCENIX_WEB_MODULES: the folder holding node_modules/playwright-core.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { after, before, describe, test } from "node:test";
+import { serve } from "../../../tools/serve-static.mjs";
+
+const require = createRequire(`${process.env.WYCENIX_WEB_MODULES}/`);
+const { chromium } = require("playwright-core");
+const cases = JSON.parse(readFileSync(process.env.WYCENIX_WEB_CASES, "utf8"));
+const kDeadline = 10000;
+
+let server;
+let browserServer;
+let browser;
+let url;
+const consoleMessages = [];
+
+before(async () => {
+  server = await serve(process.env.WYCENIX_SITE);
+  url = `http://127.0.0.1:${server.address().port}/`;
+  // Launched as a server so that its process, and so its id, is known.
+  browserServer = await chromium.launchServer({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync", "--disable-crash-reporter", "--disable-breakpad"],
+  });
+  browser = await chromium.connect(browserServer.wsEndpoint());
+});
+
+after(async () => {
+  const pid = browserServer?.process()?.pid;
+  await browser?.close().catch(() => {});
+  await browserServer?.close().catch(() => {});
+  // Whatever is left of the browser's process group goes by its id.
+  if (pid) {
+    try { process.kill(-pid, "SIGKILL"); } catch { /* already gone */ }
+  }
+  server?.closeAllConnections();
+  server?.close();
+});
+
+// A fresh page in its own context, the window ready for input (the focus in
+// Text1), with every console message and page error recorded.
+async function openPage({ locale = "pl-PL", colorScheme = "light", forcedColors = "none", viewport } = {}) {
+  const context = await browser.newContext({ locale, colorScheme, forcedColors, viewport: viewport ?? { width: 800, height: 600 },
+  });
+  const page = await context.newPage();
+  watch(page);
+  await page.goto(url);
+  await ready(page);
+  return page;
+}
+
+function watch(page) {
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warning")
+      consoleMessages.push(`${message.type()}: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => consoleMessages.push(`page error: ${error.message}`));
+}
+
+async function ready(page) {
+  await page.waitForFunction(() => document.activeElement?.id === "Text1", null, { timeout: kDeadline });
+}
+
+async function closePage(page) {
+  await page.context().close();
+}
+
+const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? "");
+const value = (page, id) => page.inputValue(`#${id}`);
+
+// What an <input type="text"> keeps of a text: it drops line feeds and
+// carriage returns, as a price box's blanks are dropped anyway.
+const asInput = (text) => text.replace(/[\r\n]/g, "");
+const localised = (net, separator) => net.replace(",", separator);
+const typable = (text) => /^[\x20-\x7e]*$/.test(text);
+
+// Types each price as a user does where a keyboard can, sets it otherwise.
+async function enterPrices(page, prices) {
+  for (const [row, price] of prices.entries()) {
+    const box = page.locator(`#Text${row + 1}`);
+    if (price === "") continue;
+    if (typable(price)) {
+      await box.click();
+      await page.keyboard.type(price);
+    } else {
+      await box.evaluate((input, text) => { input.value = text; }, price);
+    }
+  }
+}
+
+async function setNetPrices(page, checked) {
+  if ((await page.isChecked("#Check1")) !== checked) await page.click("#Check1");
+}
+
+// WCAG 2 relative luminance and contrast, as the program's rule has them.
+function luminance([r, g, b]) {
+  const linear = (c) => (c / 255 <= 0.03928 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4);
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+function contrast(a, b) {
+  const [la, lb] = [luminance(a), luminance(b)];
+  return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+}
+
+// Every element that shows text, with its colour and the colour really
+// behind it (the nearest background that is not transparent).
+function textColours(page) {
+  return page.evaluate(() => {
+    const rgb = (css) => css.match(/[\d.]+/g).slice(0, 4).map(Number);
+    const behind = (element) => {
+      for (let e = element; e; e = e.parentElement) {
+        const colour = rgb(getComputedStyle(e).backgroundColor);
+        if (colour.length < 4 || colour[3] > 0) return colour.slice(0, 3);
+      }
+      return [255, 255, 255];
+    };
+    const shown = [...document.querySelectorAll("#Form1 *, #Message *")].filter((e) =>
+      [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim()) ||
+      (e.tagName === "INPUT" && e.type === "text"));
+    return shown.map((e) => ({ id: e.id || e.parentElement.id, colour: rgb(getComputedStyle(e).color).slice(0, 3),
+      background: behind(e) }));
+  });
+}
+
+describe("layout", () => {
+  test("the window's inside is 532 x 484 CSS px, every control where it was drawn, with its caption and font",
+    async () => {
+      const page = await openPage();
+      const form = await page.locator("#Form1").evaluate((e) => ({ width: e.clientWidth, height: e.clientHeight }));
+      assert.deepEqual(form, { width: cases.clientWidthTwips / 15, height: cases.clientHeightTwips / 15 });
+      assert.equal(await page.title(), cases.title);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), "pl");
+
+      const tags = { Label: ["DIV", "LABEL"], TextBox: ["INPUT"], CheckBox: ["INPUT"], Frame: ["FIELDSET"],
+        Button: ["BUTTON"] };
+      for (const c of cases.controls) {
+        const seen = await page.evaluate((name) => {
+          const element = document.getElementById(name);
+          const placed = element.type === "checkbox" ? element.parentElement : element;
+          const form = document.getElementById("Form1").getBoundingClientRect();
+          const box = placed.getBoundingClientRect();
+          const style = getComputedStyle(placed);
+          const caption = element.tagName === "FIELDSET" ? element.querySelector("legend").textContent
+            : element.tagName === "INPUT" ? (element.type === "checkbox" ? placed.textContent : element.value)
+              : element.textContent;
+          return { tag: element.tagName, type: element.type ?? "", parent: placed.parentElement.id,
+            rect: [box.left - form.left, box.top - form.top, box.width, box.height], caption,
+            family: style.fontFamily, size: style.fontSize, weight: style.fontWeight,
+            underline: style.textDecorationLine.includes("underline"), align: style.textAlign,
+            overflows: placed.scrollWidth > placed.clientWidth + 1 || placed.scrollHeight > placed.clientHeight + 1 };
+        }, c.name);
+        const where = `${c.name}: ${JSON.stringify(seen)}`;
+        assert.ok(tags[c.kind].includes(seen.tag), where);
+        assert.equal(seen.parent, "Form1", where);
+        assert.deepEqual(seen.rect, [c.left / 15, c.top / 15, c.width / 15, c.height / 15], where);
+        assert.equal(seen.caption, c.caption, where);
+        assert.ok(seen.family.startsWith(c.family.includes(" ") ? `"${c.family}"` : c.family), where);
+        assert.equal(seen.size, `${Math.round(c.pointSize * 96 / 72 * 1000) / 1000}px`, where);
+        assert.equal(seen.weight, c.bold ? "700" : "400", where);
+        assert.equal(seen.underline, c.underline, where);
+        if (c.align !== "None") assert.equal(seen.align, c.align === "Center" ? "center" : "left", where);
+        if (c.kind === "TextBox") assert.equal(seen.type, "text", where);
+        if (c.kind === "CheckBox") assert.equal(seen.type, "checkbox", where);
+        if (c.kind === "Button") assert.equal(seen.type, "button", where);
+        if (c.kind !== "TextBox") assert.ok(!seen.overflows, `the caption overflows its box: ${where}`);
+      }
+      await closePage(page);
+    });
+
+  test("every box is named by its caption", async () => {
+    const page = await openPage();
+    for (const c of cases.accessibleNames) {
+      const role = c.control.startsWith("Check") ? "checkbox" : "textbox";
+      const ids = await page.getByRole(role, { name: c.name, exact: true }).evaluateAll((all) => all.map((e) => e.id));
+      assert.ok(ids.includes(c.control), `${c.control} is not named "${c.name}" (${ids})`);
+    }
+    await closePage(page);
+  });
+
+  test("at start every box is empty, the check box unchecked and typing goes to Text1", async () => {
+    const page = await openPage();
+    for (let n = 1; n <= 17; ++n) assert.equal(await value(page, `Text${n}`), "");
+    assert.equal(await page.isChecked("#Check1"), false);
+    await page.keyboard.type("250");
+    assert.equal(await value(page, "Text1"), "250");
+    await closePage(page);
+  });
+});
+
+describe("keyboard", () => {
+  test("Tab walks the boxes, the check box and the buttons and round again; Shift+Tab the reverse", async () => {
+    const page = await openPage();
+    const visited = [];
+    for (const expected of cases.tabOrder) {
+      await page.keyboard.press("Tab");
+      let id = await focusedId(page);
+      // After the last button the browser may take the focus into its own
+      // interface once: no trap.
+      if (expected === cases.tabOrder.at(-1) && id !== expected) {
+        await page.keyboard.press("Tab");
+        id = await focusedId(page);
+      }
+      visited.push(id);
+    }
+    assert.deepEqual(visited, cases.tabOrder);
+
+    const backwards = [];
+    const reverse = ["Text1", ...cases.tabOrder.slice(0, -1)].reverse();
+    for (const expected of reverse) {
+      await page.keyboard.press("Shift+Tab");
+      let id = await focusedId(page);
+      if (expected === reverse.at(-1) && id !== expected) {
+        await page.keyboard.press("Shift+Tab");
+        id = await focusedId(page);
+      }
+      backwards.push(id);
+    }
+    assert.deepEqual(backwards, reverse);
+    await closePage(page);
+  });
+
+  for (const c of cases.keys) {
+    test(`neither Enter nor Escape presses a button: ${c.name}`, async () => {
+      const page = await openPage();
+      await page.evaluate(() => { window.stillThisPage = true; });
+      await page.fill("#Text1", "100");
+      await page.focus(`#${c.focus}`);
+      await page.keyboard.press(c.key === "Escape" ? "Escape" : "Enter");
+      assert.equal(await value(page, "Text1"), "100", "Wykasuj was pressed, or the key was typed");
+      assert.equal(await value(page, "Text16"), "", "Oblicz was pressed");
+      assert.equal(await page.evaluate(() => document.getElementById("Message").open), false, "a box was shown");
+      assert.equal(await page.evaluate(() => window.stillThisPage === true), true, "the page was reloaded");
+      assert.equal(await focusedId(page), c.focus);
+      await closePage(page);
+    });
+  }
+});
+
+for (const [locale, separator] of [["pl-PL", ","], ["en-US", "."]]) {
+  describe(`commands under ${locale}`, () => {
+    let page;
+    before(async () => { page = await openPage({ locale }); });
+    after(async () => { await closePage(page); });
+
+    for (const c of cases.compute) {
+      test(`Oblicz: ${c.name}`, async () => {
+        await page.click("#Command2"); // Wykasuj: from empty boxes
+        await enterPrices(page, c.prices);
+        await setNetPrices(page, c.netPrices);
+        await page.click("#Command1");
+        assert.equal(await value(page, "Text16"), localised(c.net, separator));
+        assert.equal(await value(page, "Text17"), c.gross);
+        for (const [row, price] of c.prices.entries())
+          assert.equal(await value(page, `Text${row + 1}`), asInput(price), "the prices are left as typed");
+        assert.equal(await page.evaluate(() => document.getElementById("Message").open), false);
+      });
+    }
+  });
+}
+
+describe("message boxes", () => {
+  // Opens the box with a click, reads it as a screen reader would, and
+  // closes it with OK; the focus goes back where it was.
+  async function readAndDismiss(page, button) {
+    await page.click(`#${button}`);
+    await page.waitForFunction(() => document.getElementById("Message").open, null, { timeout: kDeadline });
+    const dialog = page.getByRole("dialog");
+    const box = {
+      title: await page.locator("#MessageTitle").textContent(),
+      named: await page.getByRole("dialog", { name: await page.locator("#MessageTitle").textContent() }).count(),
+      text: await page.locator("#MessageText").innerText(),
+      icon: await dialog.getByRole("img").getAttribute("aria-label"),
+      buttons: await dialog.getByRole("button").allTextContents(),
+      focus: await focusedId(page),
+      modal: await page.evaluate(() => document.getElementById("Message").matches(":modal")),
+    };
+    await page.keyboard.press("Enter"); // OK has the focus
+    await page.waitForFunction(() => !document.getElementById("Message").open, null, { timeout: kDeadline });
+    box.focusAfter = await focusedId(page);
+    return box;
+  }
+
+  for (const c of cases.messages) {
+    test(c.name, async () => {
+      const page = await openPage();
+      await page.fill("#Text1", c.price);
+      const box = await readAndDismiss(page, c.button);
+      assert.equal(box.title, c.title);
+      assert.equal(box.named, 1, "the dialog is named by its title");
+      assert.equal(box.text, c.text, "the text with its line break shown as a line break");
+      assert.equal(box.icon, c.icon === "Warning" ? "Ostrzeżenie" : "Informacja");
+      assert.deepEqual(box.buttons, ["OK"]);
+      assert.equal(box.focus, "MessageOk");
+      assert.equal(box.modal, true, "the page behind is inert");
+      assert.equal(box.focusAfter, c.button);
+      assert.equal(await value(page, "Text1"), c.price);
+      await closePage(page);
+    });
+  }
+
+  for (const c of cases.overflow) {
+    test(`overflow keeps the totals and warns: ${c.name}`, async () => {
+      const page = await openPage();
+      await page.fill("#Text1", "100");
+      await page.click("#Command1");
+      await page.fill("#Text1", "");
+      for (const [row, price] of c.prices.entries()) if (price) await page.fill(`#Text${row + 1}`, price);
+      await setNetPrices(page, c.netPrices);
+      const box = await readAndDismiss(page, "Command1");
+      assert.equal(box.title, cases.title);
+      assert.equal(box.text, cases.overflowText);
+      assert.equal(box.icon, "Ostrzeżenie");
+      assert.equal(await value(page, "Text16"), "78");
+      assert.equal(await value(page, "Text17"), "100");
+      await closePage(page);
+    });
+  }
+});
+
+describe("colours and screens", () => {
+  test("light scheme: the background of Windows, the heading exactly dark green", async () => {
+    const page = await openPage();
+    const colours = await textColours(page);
+    const heading = colours.find((c) => c.id === "Label1");
+    assert.deepEqual(heading.background, [0xf0, 0xf0, 0xf0]);
+    assert.deepEqual(heading.colour, cases.darkGreen);
+    for (const c of colours.filter((c) => c.id !== "Label1"))
+      assert.ok(contrast(c.colour, c.background) >= 4.5, `${c.id}: ${JSON.stringify(c)}`);
+    await closePage(page);
+  });
+
+  test("dark scheme, also switched while open: every text legible, the heading by the program's rule", async () => {
+    const page = await openPage();
+    await page.emulateMedia({ colorScheme: "dark" });
+    await page.waitForFunction(() => getComputedStyle(document.getElementById("Form1")).backgroundColor !==
+      "rgb(240, 240, 240)", null, { timeout: kDeadline });
+    await page.click("#Command3"); // the message box too
+    const colours = await textColours(page);
+    const heading = colours.find((c) => c.id === "Label1");
+    const rule = cases.headingColors.find((c) => c.background.join() === heading.background.join());
+    assert.ok(rule, `the dark window's background ${heading.background} has no row in the heading colour table`);
+    assert.deepEqual(heading.colour, rule.heading);
+    assert.ok(contrast(heading.colour, heading.background) >= 3, JSON.stringify(heading));
+    for (const c of colours.filter((c) => c.id !== "Label1"))
+      assert.ok(contrast(c.colour, c.background) >= 4.5, `${c.id}: ${JSON.stringify(c)}`);
+    await page.keyboard.press("Enter");
+    await closePage(page);
+  });
+
+  test("forced colours: the user's colours win, the heading included", async () => {
+    const page = await openPage({ forcedColors: "active" });
+    const colours = await textColours(page);
+    const heading = colours.find((c) => c.id === "Label1");
+    const label = colours.find((c) => c.id === "Label19");
+    assert.notDeepEqual(heading.colour, cases.darkGreen);
+    assert.deepEqual(heading.colour, label.colour);
+    await closePage(page);
+  });
+
+  test("a phone held upright: the whole window scales down to fit, no horizontal scrolling", async () => {
+    const page = await openPage({ viewport: { width: 360, height: 740 } });
+    const seen = await page.evaluate(() => {
+      const form = document.getElementById("Form1").getBoundingClientRect();
+      const box = document.getElementById("Command4").getBoundingClientRect();
+      return { width: form.width, height: form.height, scroll: document.documentElement.scrollWidth,
+        client: document.documentElement.clientWidth, right: box.right };
+    });
+    assert.ok(seen.scroll <= seen.client, JSON.stringify(seen));
+    assert.ok(seen.width <= 360 && seen.width > 350, JSON.stringify(seen));
+    const scale = seen.width / (cases.clientWidthTwips / 15);
+    assert.ok(Math.abs(seen.height - scale * cases.clientHeightTwips / 15) < 1, "the layout keeps its proportions");
+    await page.fill("#Text1", "100");
+    await page.click("#Command1");
+    assert.equal(await value(page, "Text17"), "100");
+    await closePage(page);
+  });
+});
+
+describe("offline", () => {
+  test("once loaded, the site reloads and computes with the server gone", async () => {
+    const own = await serve(process.env.WYCENIX_SITE);
+    const ownUrl = `http://127.0.0.1:${own.address().port}/`;
+    const context = await browser.newContext({ locale: "pl-PL" });
+    const page = await context.newPage();
+    watch(page);
+    await page.goto(ownUrl);
+    await ready(page);
+    // Stored and in charge of the page: the worker claims it once active.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kDeadline });
+    own.closeAllConnections();
+    await new Promise((closed) => own.close(closed));
+
+    await page.reload();
+    await ready(page);
+    await page.keyboard.type("100");
+    await page.click("#Command1");
+    assert.equal(await value(page, "Text16"), "78");
+    assert.equal(await value(page, "Text17"), "100");
+    await context.close();
+  });
+});
+
+describe("console", () => {
+  test("no console error or warning from load to use", () => {
+    assert.deepEqual(consoleMessages, []);
+  });
+});

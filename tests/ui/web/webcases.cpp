@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// Build tool: writes the window cases both desktop front ends are held to
+// (tests/ui/formcases.h) as JSON, for the browser tests to read. webcases FILE
+#include "tests/ui/formcases.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace wycenix::testing;
+
+std::string Json(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                out += escaped;
+            } else {
+                out += c; // UTF-8 passes as it is
+            }
+        }
+    }
+    return out + '"';
+}
+
+std::string Json(bool value) { return value ? "true" : "false"; }
+std::string Json(int value) { return std::to_string(value); }
+std::string Json(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+std::string Json(Color c) { return "[" + Json(c.red) + "," + Json(c.green) + "," + Json(c.blue) + "]"; }
+std::string Json(const ControlCase& c);
+std::string Json(const AccessibleNameCase& c);
+std::string Json(const KeyCase& c);
+std::string Json(const ComputeCase& c);
+std::string Json(const OverflowCase& c);
+std::string Json(const MessageCase& c);
+std::string Json(const HeadingColorCase& c);
+
+template <typename T, std::size_t N>
+std::string Json(const std::array<T, N>& items)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < N; ++i)
+        out += (i ? "," : "") + Json(items[i]);
+    return out + "]";
+}
+
+// Each case as an object, its fields named as in formcases.h.
+struct Object {
+    std::string text = "{";
+    template <typename T>
+    Object& operator()(std::string_view name, const T& value)
+    {
+        text += (text.size() > 1 ? "," : "") + Json(name) + ":" + Json(value);
+        return *this;
+    }
+    std::string end() { return text + "}"; }
+};
+
+constexpr std::string_view kKinds[] = {"Label", "TextBox", "CheckBox", "Frame", "Button"};
+constexpr std::string_view kAligns[] = {"Left", "Center", "None"};
+constexpr std::string_view kKeys[] = {"Enter", "KeypadEnter", "Escape"};
+
+std::string Json(const ControlCase& c)
+{
+    return Object()("name", c.name)("kind", kKinds[static_cast<int>(c.kind)])("left", c.left)("top", c.top)(
+               "width", c.width)("height", c.height)("caption", c.caption)("family", c.family)(
+               "pointSize", c.pointSize)("bold", c.bold)("underline", c.underline)(
+               "align", kAligns[static_cast<int>(c.align)])
+        .end();
+}
+std::string Json(const AccessibleNameCase& c) { return Object()("control", c.control)("name", c.name).end(); }
+std::string Json(const KeyCase& c)
+{
+    return Object()("name", c.name)("focus", c.focus)("key", kKeys[static_cast<int>(c.key)]).end();
+}
+std::string Json(const ComputeCase& c)
+{
+    return Object()("name", c.name)("prices", c.prices)("netPrices", c.netPrices)("net", c.net)("gross", c.gross)
+        .end();
+}
+std::string Json(const OverflowCase& c)
+{
+    return Object()("name", c.name)("prices", c.prices)("netPrices", c.netPrices).end();
+}
+std::string Json(const MessageCase& c)
+{
+    return Object()("name", c.name)("price", c.price)("button", c.button)(
+               "icon", std::string_view(c.icon == Icon::Warning ? "Warning" : "Information"))("title", c.title)(
+               "text", c.text)
+        .end();
+}
+std::string Json(const HeadingColorCase& c)
+{
+    return Object()("name", c.name)("background", c.background)("heading", c.heading).end();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: webcases FILE\n");
+        return 2;
+    }
+    const std::string json = Object()("title", kTitle)("clientWidthTwips", kClientWidthTwips)(
+                                 "clientHeightTwips", kClientHeightTwips)("controls", kControlCases)(
+                                 "tabOrder", kTabOrder)("accessibleNames", kAccessibleNameCases)("keys", kKeyCases)(
+                                 "compute", kComputeCases)("overflow", kOverflowCases)("overflowText", kOverflowText)(
+                                 "messages", kMessageCases)("headingColors", kHeadingColorCases)("darkGreen",
+                                                                                                  kDarkGreen)
+                                 .end();
+    std::ofstream out(argv[1], std::ios::binary);
+    out << json << '\n';
+    return out ? 0 : 1;
+}

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// node tools/serve-static.mjs FOLDER [PORT]
+// Serves FOLDER's files on 127.0.0.1 (PORT 0: any free port) and prints the
+// address, as any static host would serve the web site: no server logic.
+// Also imported by the tests, which start and stop it themselves.
+import { createServer } from "node:http";
+import { readFile } from "node:fs/promises";
+import { extname, join, normalize, resolve, sep } from "node:path";
+import { pathToFileURL } from "node:url";
+
+const kTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".wasm": "application/wasm",
+  ".webmanifest": "application/manifest+json",
+  ".png": "image/png",
+  ".json": "application/json",
+};
+
+export function serve(folder, port = 0) {
+  const root = resolve(folder);
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
+    if (request.method !== "GET" && request.method !== "HEAD") {
+      response.writeHead(405).end();
+      return;
+    }
+    if (file !== root && !file.startsWith(root + sep)) {
+      response.writeHead(404).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { "Content-Type": kTypes[extname(file)] ?? "application/octet-stream" });
+      response.end(request.method === "HEAD" ? undefined : body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((ready, failed) => {
+    server.once("error", failed);
+    server.listen(port, "127.0.0.1", () => ready(server));
+  });
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const [folder, port = "8080"] = process.argv.slice(2);
+  if (!folder) {
+    console.error("usage: node tools/serve-static.mjs FOLDER [PORT]");
+    process.exit(2);
+  }
+  const server = await serve(folder, Number(port));
+  console.log(`Wycenix: http://127.0.0.1:${server.address().port}/ (Ctrl+C ends it)`);
+}
