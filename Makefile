@@ -7,6 +7,7 @@ BUILD      ?= build
 RUN_BUILD  ?= build-run
 ASAN_BUILD ?= build-asan
 WINDOWS_BUILD ?= build-windows
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 
 RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation
@@ -16,10 +17,14 @@ TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt
 WINDOWS_PACKAGES := cmake ninja-build g++ qt6-base-dev libgtest-dev g++-mingw-w64-x86-64 \
                     binutils-mingw-w64-x86-64 wine wine64 nsis zip git xvfb openbox xdotool wmctrl x11-utils
 TEST_PACKAGES += $(WINDOWS_PACKAGES)
+WEB_PACKAGES := cmake ninja-build g++ qt6-base-dev libgtest-dev googletest emscripten nodejs
+WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium
+TEST_PACKAGES += $(WEB_TEST_PACKAGES)
 
 CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: all run test build bench startup-bench package screenshot asan-test windows windows-test clean
+.PHONY: all run test build bench startup-bench web-bench package screenshot asan-test windows windows-test \
+        web serve-web web-test clean
 
 all: build
 
@@ -36,11 +41,12 @@ run:
 	$(RUN_BUILD)/app/wycenix
 
 # Every suite in the normal build (with the bounded fuzzer run), the Windows
-# build's suites under Wine, then every suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# build's suites under Wine, the web build's under Node and in Chromium, then
+# every suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory windows-test
+	$(MAKE) --no-print-directory web-test
 	$(MAKE) --no-print-directory asan-test
 
 asan-test:
@@ -84,5 +90,34 @@ windows-test: windows
 	tools/ensure-locales pl_PL.UTF-8 en_US.UTF-8
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
+# The web site, compiled to WebAssembly: static files in $(WEB_BUILD)/site/.
+# Its page, manifest, service worker and icons come from the native build's
+# tools, as the Windows icons do.
+web:
+	tools/ensure-packages $(WEB_PACKAGES)
+	$(CMAKE_CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target wycenix_iconexport wycenix_sitegen wycenix_webcases
+	$(CMAKE_CONFIGURE) -B $(WEB_BUILD) --toolchain $(CURDIR)/cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DWYCENIX_HOST_TOOLS=$(abspath $(BUILD))/WycenixHostTools.cmake
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "The site: $(WEB_BUILD)/site/"
+
+# The site on this machine, for a person to open in a browser.
+serve-web: web
+	node tools/serve-static.mjs $(WEB_BUILD)/site 8080
+
+web-test: web
+	tools/ensure-packages $(WEB_TEST_PACKAGES)
+	command -v npm >/dev/null || tools/ensure-packages npm
+	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS)
+
+# Bytes of the site and its time to the first input against a page of
+# static controls.
+web-bench: web
+	tools/ensure-packages $(WEB_TEST_PACKAGES)
+	command -v npm >/dev/null || tools/ensure-packages npm
+	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_BUILD)/tests/ui/web >/dev/null
+	node bench/web.mjs $(WEB_BUILD) 20
+
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD)

@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: MIT
 #
 # The web site, in ${PROJECT_BINARY_DIR}/site: static files only, for any
-# static host. The page, its manifest and service worker are written from the
-# window's tables by the native build's sitegen; the icons are drawn from the
-# one picture by its iconexport.
+# static host. The page, its style sheet, manifest and service worker are
+# written from the window's tables (and the colours in ui/web/style.css) by
+# the native build's sitegen; the icons are drawn from the one picture by its
+# iconexport.
 set(site ${PROJECT_BINARY_DIR}/site)
 set(icon_sizes 32 192 512)
-set(site_files wycenix.js wycenix.wasm style.css)
+set(site_files wycenix.js wycenix.wasm)
 set(copy_icons)
 foreach(size IN LISTS icon_sizes)
   list(APPEND site_files icons/wycenix-${size}.png)
@@ -17,14 +18,13 @@ endforeach()
 list(TRANSFORM site_files PREPEND ${site}/ OUTPUT_VARIABLE site_paths)
 
 add_custom_command(
-  OUTPUT ${site_paths} ${site}/index.html ${site}/manifest.webmanifest ${site}/sw.js
+  OUTPUT ${site_paths} ${site}/index.html ${site}/style.css ${site}/manifest.webmanifest ${site}/sw.js
   COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/icons
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:wycenix> ${site}/wycenix.js
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:wycenix>/wycenix.wasm ${site}/wycenix.wasm
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/ui/web/style.css ${site}/style.css
   COMMAND host::wycenix_iconexport ${CMAKE_CURRENT_BINARY_DIR}/icons wycenix ${icon_sizes}
   ${copy_icons}
-  COMMAND host::wycenix_sitegen ${site} ${site_files}
+  COMMAND host::wycenix_sitegen ${site} ${PROJECT_SOURCE_DIR}/ui/web/style.css ${site_files}
   DEPENDS wycenix ${PROJECT_SOURCE_DIR}/ui/web/style.css ${PROJECT_SOURCE_DIR}/ui/wycenix.xpm
     host::wycenix_iconexport host::wycenix_sitegen
   COMMENT "Assembling the web site")

@@ -9,20 +9,8 @@
 
 // Strings cross as pointer and length; JavaScript hands strings back in
 // memory it takes with malloc, which the caller frees.
-EM_JS(void, wycenix_create, (const char* tag, int tagLength, const char* id, int idLength, const char* parent,
-                             int parentLength), {
-    const element = document.createElement(UTF8ToString(tag, tagLength));
-    element.id = UTF8ToString(id, idLength);
-    const parentId = UTF8ToString(parent, parentLength);
-    (parentId ? document.getElementById(parentId) : document.body).appendChild(element);
-});
-
-EM_JS(void, wycenix_add_text, (const char* id, int idLength, const char* text, int textLength, int replace), {
-    const element = document.getElementById(UTF8ToString(id, idLength));
-    if (replace)
-        element.textContent = UTF8ToString(text, textLength);
-    else
-        element.append(UTF8ToString(text, textLength));
+EM_JS(void, wycenix_set_text, (const char* id, int idLength, const char* text, int textLength), {
+    document.getElementById(UTF8ToString(id, idLength)).textContent = UTF8ToString(text, textLength);
 });
 
 EM_JS(void, wycenix_set_attribute, (const char* id, int idLength, const char* name, int nameLength,
@@ -120,19 +108,9 @@ void Call(std::string_view id, int what) { wycenix_element_call(id.data(), Lengt
 
 } // namespace
 
-void Create(std::string_view tag, std::string_view id, std::string_view parent)
-{
-    wycenix_create(tag.data(), Length(tag), id.data(), Length(id), parent.data(), Length(parent));
-}
-
-void AppendText(std::string_view id, std::string_view text)
-{
-    wycenix_add_text(id.data(), Length(id), text.data(), Length(text), 0);
-}
-
 void SetText(std::string_view id, std::string_view text)
 {
-    wycenix_add_text(id.data(), Length(id), text.data(), Length(text), 1);
+    wycenix_set_text(id.data(), Length(id), text.data(), Length(text));
 }
 
 void SetAttribute(std::string_view id, std::string_view name, std::string_view value)

@@ -10,10 +10,6 @@
 
 namespace wycenix::ui::dom {
 
-// A new element `tag` with `id` as the last child of the element `parent`
-// (the document's body when empty).
-void Create(std::string_view tag, std::string_view id, std::string_view parent);
-void AppendText(std::string_view id, std::string_view text);
 void SetText(std::string_view id, std::string_view text); // in place of all the element holds
 void SetAttribute(std::string_view id, std::string_view name, std::string_view value);
 void SetStyle(std::string_view id, std::string_view property, std::string_view value);

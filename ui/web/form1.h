@@ -9,8 +9,8 @@
 namespace wycenix::ui {
 
 // The program's one window as a web page: the same controls as on any other
-// system, created from the layout tables as elements of the document, each
-// with its control's name as id, inside one container "Form1".
+// system, made from the layout tables into the page at build time (see
+// markup.h); this wires its commands and keeps its colours and size.
 class Form1 final : private FormView {
 public:
     Form1();
@@ -21,7 +21,6 @@ public:
     void handleEvent(int handler);
 
 private:
-    void createControls();
     void fitViewport();
     void applyTextColors();
     void closeMessage();

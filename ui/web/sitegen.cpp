@@ -1,14 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 //
-// Build tool: writes the web page's static files from the window's tables.
-// sitegen OUTDIR FILE...
-//   OUTDIR/index.html            the page: language, title, icon, security policy
+// Build tool: writes the web page's static files from the window's tables,
+// as the desktop front ends create their controls from them: the window is
+// in the page from its first byte, and the module only brings it to life.
+// sitegen OUTDIR THEME FILE...
+//   OUTDIR/index.html            the page: the window and its message box, language, title,
+//                                icon, security policy
+//   OUTDIR/style.css             the style sheet THEME (the colours of the schemes), then
+//                                where each control stands and its font: one sheet, one
+//                                request before the page is first drawn
 //   OUTDIR/manifest.webmanifest  what a browser needs to install it as an app
 //   OUTDIR/sw.js                 the service worker that keeps the site for offline use
 // FILE... are the site's other files, relative to OUTDIR; the service worker
 // stores them all, under a name that changes whenever one of them does.
-#include "ui/formlayout.h"
+#include "ui/formcommands.h"
+#include "ui/web/markup.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -20,7 +27,7 @@
 
 namespace {
 
-using wycenix::ui::kFormTitle;
+using namespace wycenix::ui;
 
 constexpr const char* kIcon = "icons/wycenix-32.png";
 
@@ -41,7 +48,7 @@ std::string IndexHtml()
          << "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
          << "<link rel=\"stylesheet\" href=\"style.css\">\n"
          << "<script src=\"wycenix.js\" defer></script>\n"
-         << "</head>\n<body></body>\n</html>\n";
+         << "</head>\n<body>\n" << web::FormMarkup() << web::MessageMarkup() << "</body>\n</html>\n";
     return html.str();
 }
 
@@ -63,7 +70,7 @@ std::string ServiceWorker(const std::vector<std::string>& files, std::uint64_t v
 {
     std::ostringstream js;
     js << "const CACHE = \"wycenix-" << std::hex << version << std::dec << "\";\n"
-       << "const FILES = [\"./\", \"index.html\", \"manifest.webmanifest\"";
+       << "const FILES = [\"./\", \"index.html\", \"style.css\", \"manifest.webmanifest\"";
     for (const std::string& file : files)
         js << ", \"" << file << '"';
     js << "];\n"
@@ -103,17 +110,24 @@ bool Write(const std::string& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: sitegen OUTDIR FILE...\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: sitegen OUTDIR THEME FILE...\n");
         return 2;
     }
     const std::string dir = argv[1];
+    std::ifstream theme(argv[2], std::ios::binary);
+    if (!theme) {
+        std::fprintf(stderr, "sitegen: cannot read %s\n", argv[2]);
+        return 1;
+    }
+    const std::string css = std::string(std::istreambuf_iterator<char>(theme), {}) + web::FormStyle();
     const std::string index = IndexHtml(), manifest = Manifest();
     std::uint64_t version = 0xcbf29ce484222325ULL;
     Mix(version, index);
+    Mix(version, css);
     Mix(version, manifest);
     std::vector<std::string> files;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = 3; i < argc; ++i) {
         std::ifstream in(dir + "/" + argv[i], std::ios::binary);
         if (!in) {
             std::fprintf(stderr, "sitegen: cannot read %s/%s\n", dir.c_str(), argv[i]);
@@ -122,7 +136,8 @@ int main(int argc, char** argv)
         Mix(version, std::string(std::istreambuf_iterator<char>(in), {}));
         files.emplace_back(argv[i]);
     }
-    if (!Write(dir + "/index.html", index) || !Write(dir + "/manifest.webmanifest", manifest) ||
+    if (!Write(dir + "/index.html", index) || !Write(dir + "/style.css", css) ||
+        !Write(dir + "/manifest.webmanifest", manifest) ||
         !Write(dir + "/sw.js", ServiceWorker(files, version))) {
         std::fprintf(stderr, "sitegen: cannot write into %s\n", dir.c_str());
         return 1;

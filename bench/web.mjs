@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// node bench/web.mjs WEB_BUILD [LOADS]
+// Prints the web site's size, raw and compressed, and the time from
+// navigation to the window being ready for input (the focus in Text1),
+// against a floor: a page with the same 43 controls as static HTML, no
+// script, no style sheet. Loads alternate between the two, each in a fresh
+// browser context (nothing cached), in Debian's Chromium; medians and
+// quartiles. A measurement, not a test.
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { gzipSync } from "node:zlib";
+import { serve } from "../tools/serve-static.mjs";
+
+const [build, loadsText = "20"] = process.argv.slice(2);
+if (!build) {
+  console.error("usage: node bench/web.mjs WEB_BUILD [LOADS]");
+  process.exit(2);
+}
+const loads = Math.max(20, Number(loadsText));
+const site = join(build, "site");
+const require = createRequire(resolve(build, "tests/ui/web") + "/");
+const { chromium } = require("playwright-core");
+const cases = JSON.parse(readFileSync(join(build, "tests/ui/web/cases.json"), "utf8"));
+
+function files(folder) {
+  return readdirSync(folder).flatMap((name) => {
+    const path = join(folder, name);
+    return statSync(path).isDirectory() ? files(path) : [path];
+  });
+}
+let raw = 0;
+let compressed = 0;
+for (const file of files(site)) {
+  const bytes = readFileSync(file);
+  raw += bytes.length;
+  compressed += gzipSync(bytes, { level: 9 }).length;
+}
+console.log(`site: ${files(site).length} files, ${(raw / 1024).toFixed(1)} KiB raw, ` +
+  `${(compressed / 1024).toFixed(1)} KiB gzip -9 (goal: 64 KB compressed)`);
+
+// The floor: the same controls, where they stand, as plain HTML.
+const floor = mkdtempSync(join(tmpdir(), "wycenix-floor-"));
+const px = (twips) => `${twips / 15}px`;
+const controls = cases.controls.map((c) => {
+  const at = `style="position:absolute;left:${px(c.left)};top:${px(c.top)};width:${px(c.width)};height:${px(c.height)}"`;
+  switch (c.kind) {
+  case "TextBox": return `<input type="text" id="${c.name}" ${at}${c.name === "Text1" ? " autofocus" : ""}>`;
+  case "CheckBox": return `<label ${at}><input type="checkbox" id="${c.name}">${c.caption}</label>`;
+  case "Frame": return `<fieldset id="${c.name}" ${at}><legend>${c.caption}</legend></fieldset>`;
+  case "Button": return `<button type="button" id="${c.name}" ${at}>${c.caption}</button>`;
+  default: return `<div id="${c.name}" ${at}>${c.caption}</div>`;
+  }
+});
+writeFileSync(join(floor, "index.html"), `<!DOCTYPE html><html lang="pl"><head><meta charset="utf-8">` +
+  `<title>${cases.title}</title></head><body><div id="Form1" style="position:relative;width:532px;height:484px">` +
+  `${controls.join("")}</div></body></html>`);
+
+const [siteServer, floorServer] = await Promise.all([serve(site), serve(floor)]);
+const browserServer = await chromium.launchServer({
+  executablePath: "/usr/bin/chromium",
+  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync", "--disable-crash-reporter", "--disable-breakpad"],
+});
+const browser = await chromium.connect(browserServer.wsEndpoint());
+
+// Milliseconds from navigation start to Text1 taking the focus, as the page
+// itself saw it.
+async function readyTime(url) {
+  const context = await browser.newContext({ serviceWorkers: "block" });
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    document.addEventListener("focusin", (event) => {
+      if (event.target.id === "Text1" && window.readyAt === undefined) window.readyAt = performance.now();
+    }, true);
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => window.readyAt !== undefined, null, { timeout: 10000 });
+  const time = await page.evaluate(() => window.readyAt);
+  await context.close();
+  return time;
+}
+
+const urls = { wycenix: `http://127.0.0.1:${siteServer.address().port}/`,
+  floor: `http://127.0.0.1:${floorServer.address().port}/` };
+const times = { wycenix: [], floor: [] };
+await readyTime(urls.wycenix); // the browser's own first start is no page's cost
+await readyTime(urls.floor);
+for (let i = 0; i < loads; ++i) {
+  for (const name of i % 2 ? ["floor", "wycenix"] : ["wycenix", "floor"])
+    times[name].push(await readyTime(urls[name]));
+}
+
+const quantile = (sorted, q) => {
+  const at = (sorted.length - 1) * q;
+  return sorted[Math.floor(at)] + (sorted[Math.ceil(at)] - sorted[Math.floor(at)]) * (at - Math.floor(at));
+};
+const medians = {};
+for (const [name, list] of Object.entries(times)) {
+  const sorted = [...list].sort((a, b) => a - b);
+  medians[name] = quantile(sorted, 0.5);
+  console.log(`${name.padEnd(8)} ready for input: median ${quantile(sorted, 0.5).toFixed(1)} ms, ` +
+    `quartiles ${quantile(sorted, 0.25).toFixed(1)}–${quantile(sorted, 0.75).toFixed(1)} ms (${list.length} loads)`);
+}
+console.log(`ratio of medians: ${(medians.wycenix / medians.floor).toFixed(2)} (goal: 1.25 or less)`);
+
+const pid = browserServer.process().pid;
+await browser.close();
+await browserServer.close();
+try { process.kill(-pid, "SIGKILL"); } catch { /* already gone */ }
+for (const server of [siteServer, floorServer]) {
+  server.closeAllConnections();
+  server.close();
+}
+rmSync(floor, { recursive: true, force: true });
