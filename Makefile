@@ -95,6 +95,7 @@ windows-test: windows
 # tools, as the Windows icons do.
 web:
 	tools/ensure-packages $(WEB_PACKAGES)
+	command -v npm >/dev/null || tools/ensure-packages npm
 	$(CMAKE_CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target wycenix_iconexport wycenix_sitegen wycenix_webcases
 	$(CMAKE_CONFIGURE) -B $(WEB_BUILD) --toolchain $(CURDIR)/cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
@@ -108,14 +109,12 @@ serve-web: web
 
 web-test: web
 	tools/ensure-packages $(WEB_TEST_PACKAGES)
-	command -v npm >/dev/null || tools/ensure-packages npm
 	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS)
 
 # Bytes of the site and its time to the first input against a page of
 # static controls.
 web-bench: web
 	tools/ensure-packages $(WEB_TEST_PACKAGES)
-	command -v npm >/dev/null || tools/ensure-packages npm
 	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_BUILD)/tests/ui/web >/dev/null
 	node bench/web.mjs $(WEB_BUILD) 20
 
