@@ -389,6 +389,21 @@ describe("colours and screens", () => {
   });
 });
 
+describe("installable", () => {
+  test("the manifest makes the site installable as an app", async () => {
+    const page = await openPage();
+    const session = await page.context().newCDPSession(page);
+    const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+    // A test's browser context is a private window, where nothing installs;
+    // every other reason would be the site's.
+    assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== "in-incognito"), []);
+    const manifest = await (await page.request.get(new URL("manifest.webmanifest", url).href)).json();
+    assert.equal(manifest.name, cases.title);
+    assert.equal(manifest.display, "standalone");
+    await closePage(page);
+  });
+});
+
 describe("offline", () => {
   test("once loaded, the site reloads and computes with the server gone", async () => {
     const own = await serve(process.env.WYCENIX_SITE);
