@@ -3,15 +3,18 @@
 //
 // The window under the user's theme: the heading's dark green stays legible
 // on whatever background the palette gives the window, also when the theme is
-// switched while the program runs; every other text takes the theme's own
-// colours.
+// switched while the program runs; every other text, the message boxes'
+// included, takes the theme's own colours.
 #include "form1fixture.h"
 #include "tests/ui/formcases.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPalette>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 
 namespace {
 
@@ -52,6 +55,7 @@ private slots:
     void headingOnTheWindowsBackground();
     void themeSwitchedWhileRunning();
     void otherTextsFollowTheTheme();
+    void messageBoxesFollowTheTheme();
 };
 
 void Form1ThemeTest::headingOnTheWindowsBackground_data()
@@ -109,6 +113,45 @@ void Form1ThemeTest::otherTextsFollowTheTheme()
                                     .arg(int(role))));
         }
     }
+}
+
+void Form1ThemeTest::messageBoxesFollowTheTheme()
+{
+    // The window's own message box, read while it is open and closed; one
+    // that never comes is closed by force after a deadline. A box is a window
+    // of its own: the theme reaches it, as every window, through the
+    // application's palette.
+    const auto form = ShowForm1();
+    const QPalette light = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+    const QPalette theme = ThemePalette(QColor(0x35, 0x35, 0x35));
+    QApplication::setPalette(theme);
+    QPalette seen;
+    bool shown = false;
+    QTimer reader;
+    reader.setInterval(20);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        shown = true;
+        seen = box->palette();
+        box->done(QMessageBox::Ok);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    reader.start();
+    watchdog.start(5000);
+    QTest::mouseClick(Control<QPushButton>(*form, QStringLiteral("Command3")), Qt::LeftButton);
+    reader.stop();
+
+    QVERIFY2(shown, "no message box was shown");
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Window, QPalette::ButtonText, QPalette::Button})
+        QCOMPARE(seen.color(role), theme.color(role));
 }
 
 QTEST_MAIN(Form1ThemeTest)
