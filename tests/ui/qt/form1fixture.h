@@ -4,7 +4,11 @@
 
 #include "ui/qt/form1.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QString>
 #include <QTest>
 
@@ -46,4 +50,34 @@ inline std::unique_ptr<wycenix::ui::Form1> ShowForm1()
     if (!QTest::qWaitForWindowActive(form.get()))
         throw std::runtime_error("the window never became active");
     return form;
+}
+
+// Clicks `button` and hands the message box it opens to `read` while it is
+// open, then answers it with OK. A box that cannot be answered is closed by
+// force after five seconds instead of hanging the test. True when a box was read.
+template <typename Read>
+bool ClickAndReadMessageBox(QPushButton* button, Read read)
+{
+    bool seen = false;
+    QTimer reader;
+    reader.setInterval(20);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || seen)
+            return;
+        seen = true;
+        read(*box);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    reader.start();
+    watchdog.start(5000);
+    QTest::mouseClick(button, Qt::LeftButton);
+    reader.stop();
+    return seen;
 }

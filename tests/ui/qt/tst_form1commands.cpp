@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -299,33 +298,17 @@ void Form1CommandsTest::realMessageBoxes()
     QString seenText, seenTitle;
     int seenIcon = -1;
     QList<QMessageBox::StandardButton> seenButtons;
-    QTimer reader;
-    reader.setInterval(20);
-    QObject::connect(&reader, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || seen != nullptr)
-            return;
-        seen = box;
-        seenParent = box->parentWidget();
-        seenText = box->text();
-        seenTitle = box->windowTitle();
-        seenIcon = int(box->icon());
-        for (QAbstractButton* b : box->buttons())
-            seenButtons << box->standardButton(b);
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    const bool read = ClickAndReadMessageBox(Control<QPushButton>(*form, button), [&](QMessageBox& box) {
+        seen = &box;
+        seenParent = box.parentWidget();
+        seenText = box.text();
+        seenTitle = box.windowTitle();
+        seenIcon = int(box.icon());
+        for (QAbstractButton* b : box.buttons())
+            seenButtons << box.standardButton(b);
     });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    reader.start();
-    watchdog.start(5000);
-    QTest::mouseClick(Control<QPushButton>(*form, button), Qt::LeftButton);
-    reader.stop();
 
-    QVERIFY2(seen != nullptr, "no message box was shown, or it had to be closed by force");
+    QVERIFY2(read && seen != nullptr, "no message box was shown, or it had to be closed by force");
     QCOMPARE(seenParent, form.get()); // modal to the window, centred on it
     QCOMPARE(seenTitle, title);
     QCOMPARE(seenIcon, icon);

@@ -14,7 +14,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTimer>
 
 namespace {
 
@@ -127,28 +126,8 @@ void Form1ThemeTest::messageBoxesFollowTheTheme()
     const QPalette theme = ThemePalette(QColor(0x35, 0x35, 0x35));
     QApplication::setPalette(theme);
     QPalette seen;
-    bool shown = false;
-    QTimer reader;
-    reader.setInterval(20);
-    QObject::connect(&reader, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        shown = true;
-        seen = box->palette();
-        box->done(QMessageBox::Ok);
-    });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    reader.start();
-    watchdog.start(5000);
-    QTest::mouseClick(Control<QPushButton>(*form, QStringLiteral("Command3")), Qt::LeftButton);
-    reader.stop();
-
+    const bool shown = ClickAndReadMessageBox(Control<QPushButton>(*form, QStringLiteral("Command3")),
+                                              [&](QMessageBox& box) { seen = box.palette(); });
     QVERIFY2(shown, "no message box was shown");
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Window, QPalette::ButtonText, QPalette::Button})
         QCOMPARE(seen.color(role), theme.color(role));
