@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/formcommands.h"
 
-#include "calc/settotals.h"
-
 #include <string>
 #include <variant>
 
@@ -31,8 +29,8 @@ void ComputeTotals(FormView& form)
 {
     SetPriceInput input;
     for (std::size_t row = 0; row < PriceFieldCount; ++row)
-        input.prices[row] = form.boxText(row);
-    input.netPrices = form.netPricesChecked();
+        input.prices[row] = form.boxText(kPriceBoxes[row]);
+    input.netPrices = form.checked(kNetPricesSwitch);
 
     const SetTotalsResult result = ComputeSetTotals(input, form.decimalSeparator());
     if (const auto* totals = std::get_if<SetTotals>(&result)) {
@@ -44,7 +42,7 @@ void ComputeTotals(FormView& form)
 
 void ClearTextBoxes(FormView& form)
 {
-    for (std::size_t box = 0; box < kTextBoxCount; ++box)
+    for (std::size_t box : kTextBoxes)
         form.setBoxText(box, {});
 }
 

@@ -7,6 +7,8 @@
 
 #include "ui/formlayout.h"
 
+#include "calc/settotals.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -40,17 +42,18 @@ inline constexpr Message kOverflowMessage = {MessageIcon::Warning, kFormTitle,
                                              "Cena brutto nie mieści się w zakresie od -32768 do 32767.\n"
                                              "Sprawdź wpisane ceny."};
 
-inline constexpr std::size_t kTextBoxCount = 17; // Text1..Text17
-inline constexpr std::size_t kNetTotalBox = 15;  // Text16, counted from 0
-inline constexpr std::size_t kGrossTotalBox = 16; // Text17
+// The calculation takes one price a row.
+static_assert(kPriceRows.size() == PriceFieldCount && kPriceBoxes.size() == PriceFieldCount,
+              "one price box for each price the calculation adds");
 
-// A front end's window as the commands see it. Boxes are counted from 0
-// (Text1 is 0); texts are UTF-8.
+// A front end's window as the commands see it. A control is named by its
+// index in kFormControls (kPriceBoxes, kNetTotalBox, ... say which); texts
+// are UTF-8.
 class FormView {
 public:
-    virtual std::string boxText(std::size_t box) const = 0;
-    virtual void setBoxText(std::size_t box, std::string_view text) = 0;
-    virtual bool netPricesChecked() const = 0;
+    virtual std::string boxText(std::size_t control) const = 0;
+    virtual void setBoxText(std::size_t control, std::string_view text) = 0;
+    virtual bool checked(std::size_t control) const = 0;
     // The user's regional decimal separator, asked for at each calculation.
     virtual std::string decimalSeparator() const = 0;
     // Modal to the window; returns once the user has closed the box.
@@ -59,20 +62,6 @@ public:
 protected:
     ~FormView() = default;
 };
-
-enum class Command { Compute, Clear, ShowAuthor, ShowProgram };
-
-struct CommandButton {
-    std::string_view button;
-    Command command;
-};
-
-inline constexpr std::array<CommandButton, 4> kCommandButtons = {{
-    {"Command1", Command::Compute},
-    {"Command2", Command::Clear},
-    {"Command3", Command::ShowAuthor},
-    {"Command4", Command::ShowProgram},
-}};
 
 // Runs one button's command to its end. Nothing escapes: an exception thrown
 // out of a Qt slot or a window procedure would end the program.

@@ -26,6 +26,14 @@ struct TwipRect {
 };
 
 enum class ControlKind { Label, TextBox, CheckBox, Frame, Button };
+
+// What the window's four buttons do (ui/formcommands.h).
+enum class Command { Compute, Clear, ShowAuthor, ShowProgram };
+
+// What a control is for, as the commands see it: a price box, one of the two
+// totals, the net-prices switch, or a button that runs a command. The rest
+// only show their captions.
+enum class Role { None, PriceBox, NetTotal, GrossTotal, NetPrices, Command };
 enum class FontRole { Window, Heading, PriceBox, Result, Note };
 enum class Align { Left, Center };
 
@@ -81,6 +89,8 @@ struct ControlEntry {
     Align align = Align::Left;
     std::string_view buddy;                     // for a label: the box it names
     TextColor textColor = kThemeTextColor;
+    Role role = Role::None;
+    Command command = Command::Compute; // what a Role::Command button runs
 };
 
 inline constexpr std::string_view kFormTitle = "Wycenix";
@@ -132,12 +142,14 @@ inline constexpr std::array<ControlEntry, 13> kOtherControls = {{
      FontRole::Window, Align::Left, {}, kThemeTextColor},
     {"Label17", ControlKind::Label, {3840, 5280, 1335, 375}, "Cena netto", FontRole::Result, Align::Center, "Text16",
      kThemeTextColor},
-    {"Text16", ControlKind::TextBox, {5160, 5280, 2655, 495}, {}, FontRole::Window, Align::Left, {}, kThemeTextColor},
+    {"Text16", ControlKind::TextBox, {5160, 5280, 2655, 495}, {}, FontRole::Window, Align::Left, {}, kThemeTextColor,
+     Role::NetTotal},
     {"Label18", ControlKind::Label, {3840, 5880, 1335, 375}, "Cena brutto", FontRole::Result, Align::Center, "Text17",
      kThemeTextColor},
-    {"Text17", ControlKind::TextBox, {5160, 5880, 2655, 495}, {}, FontRole::Window, Align::Left, {}, kThemeTextColor},
+    {"Text17", ControlKind::TextBox, {5160, 5880, 2655, 495}, {}, FontRole::Window, Align::Left, {}, kThemeTextColor,
+     Role::GrossTotal},
     {"Check1", ControlKind::CheckBox, {3240, 3600, 1455, 495}, "ceny netto", FontRole::Window, Align::Left, {},
-     kThemeTextColor},
+     kThemeTextColor, Role::NetPrices},
     {"Label20", ControlKind::Label, {3000, 6480, 4935, 735},
      "*własny element,wpisz tu cene dodatkowego elementu który nie został uwzględniony. Jeśli niema takiej potrzeby "
      "zostaw pole puste.",
@@ -145,13 +157,13 @@ inline constexpr std::array<ControlEntry, 13> kOtherControls = {{
     {"Frame1", ControlKind::Frame, {6480, 1440, 1335, 3615}, "OPCJE", FontRole::Window, Align::Left, {},
      kThemeTextColor},
     {"Command1", ControlKind::Button, {6600, 1800, 1095, 495}, "Oblicz", FontRole::Window, Align::Center, {},
-     kThemeTextColor},
+     kThemeTextColor, Role::Command, Command::Compute},
     {"Command2", ControlKind::Button, {6600, 2400, 1095, 495}, "Wykasuj", FontRole::Window, Align::Center, {},
-     kThemeTextColor},
+     kThemeTextColor, Role::Command, Command::Clear},
     {"Command3", ControlKind::Button, {6600, 3000, 1095, 495}, "o autorze", FontRole::Window, Align::Center, {},
-     kThemeTextColor},
+     kThemeTextColor, Role::Command, Command::ShowAuthor},
     {"Command4", ControlKind::Button, {6600, 3600, 1095, 495}, "o programie", FontRole::Window, Align::Center, {},
-     kThemeTextColor},
+     kThemeTextColor, Role::Command, Command::ShowProgram},
 }};
 
 inline constexpr std::size_t kControlCount = kPriceRows.size() * 2 + kOtherControls.size();
@@ -167,7 +179,7 @@ consteval std::array<ControlEntry, kControlCount> MakeFormControls()
                             kThemeTextColor};
         const TwipRect box = {kPriceBoxRect.left, top, kPriceBoxRect.width, kPriceBoxRect.height};
         controls[next++] = {row.box, ControlKind::TextBox, box, {}, FontRole::PriceBox, Align::Left, {},
-                            kThemeTextColor};
+                            kThemeTextColor, Role::PriceBox};
         top += kPriceRowPitch;
     }
     for (const ControlEntry& control : kOtherControls)
@@ -177,6 +189,54 @@ consteval std::array<ControlEntry, kControlCount> MakeFormControls()
 
 // Every control of the window, in creation order.
 inline constexpr std::array<ControlEntry, kControlCount> kFormControls = MakeFormControls();
+
+// The controls the commands use, as indexes into kFormControls: every front
+// end keeps its controls in the table's order and finds them here.
+struct HasRole {
+    Role role;
+    constexpr bool operator()(const ControlEntry& c) const { return c.role == role; }
+};
+struct IsKind {
+    ControlKind kind;
+    constexpr bool operator()(const ControlEntry& c) const { return c.kind == kind; }
+};
+
+template <auto predicate>
+consteval std::size_t CountControls()
+{
+    std::size_t count = 0;
+    for (const ControlEntry& control : kFormControls)
+        count += predicate(control) ? 1 : 0;
+    return count;
+}
+
+// In table order.
+template <auto predicate>
+consteval std::array<std::size_t, CountControls<predicate>()> FindControls()
+{
+    std::array<std::size_t, CountControls<predicate>()> found{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < kFormControls.size(); ++i) {
+        if (predicate(kFormControls[i]))
+            found[next++] = i;
+    }
+    return found;
+}
+
+// A role that one control alone has; a table with none or two does not build.
+template <Role role>
+consteval std::size_t OnlyControlWith()
+{
+    static_assert(CountControls<HasRole{role}>() == 1, "exactly one control must have this role");
+    return FindControls<HasRole{role}>().front();
+}
+
+inline constexpr auto kPriceBoxes = FindControls<HasRole{Role::PriceBox}>(); // Text1..Text15, in row order
+inline constexpr std::size_t kNetTotalBox = OnlyControlWith<Role::NetTotal>();
+inline constexpr std::size_t kGrossTotalBox = OnlyControlWith<Role::GrossTotal>();
+inline constexpr std::size_t kNetPricesSwitch = OnlyControlWith<Role::NetPrices>();
+inline constexpr auto kTextBoxes = FindControls<IsKind{ControlKind::TextBox}>(); // Text1..Text17
+inline constexpr auto kCommandButtons = FindControls<HasRole{Role::Command}>();
 
 consteval bool FitsWholePixels(const TwipRect& r)
 {
@@ -194,24 +254,41 @@ consteval bool AllFitWholePixels()
 }
 static_assert(AllFitWholePixels(), "a twip position that is no whole pixel would blur at 96 dpi");
 
-// The window keeps its text boxes in creation order and reads Text1..Text15
-// as prices by position, so the n-th box created must be Text<n>.
+// The commands read the prices and empty the boxes in table order, which
+// must be the order of their names: Text1, Text2, ... with the price boxes
+// first, so that row n is Text<n>.
 consteval bool TextBoxesInNumberOrder()
 {
     int expected = 1;
-    for (const ControlEntry& control : kFormControls) {
-        if (control.kind != ControlKind::TextBox)
-            continue;
-        std::string_view digits = control.name.substr(4);
+    for (std::size_t box : kTextBoxes) {
+        const std::string_view name = kFormControls[box].name;
         int number = 0;
-        for (char c : digits)
+        for (char c : name.substr(4))
             number = number * 10 + (c - '0');
-        if (!control.name.starts_with("Text") || number != expected++)
+        if (!name.starts_with("Text") || number != expected++)
             return false;
     }
-    return expected == 18;
+    for (std::size_t row = 0; row < kPriceBoxes.size(); ++row) {
+        if (kPriceBoxes[row] != kTextBoxes[row])
+            return false;
+    }
+    return true;
 }
-static_assert(TextBoxesInNumberOrder(), "text boxes must be created as Text1, Text2, ... Text17");
+static_assert(TextBoxesInNumberOrder(), "text boxes must be created as Text1, Text2, ..., the price boxes first");
+
+// Each command has exactly one button.
+consteval bool EveryCommandOnce()
+{
+    for (Command command : {Command::Compute, Command::Clear, Command::ShowAuthor, Command::ShowProgram}) {
+        int buttons = 0;
+        for (std::size_t button : kCommandButtons)
+            buttons += kFormControls[button].command == command ? 1 : 0;
+        if (buttons != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryCommandOnce(), "each command needs exactly one button");
 
 // Both toolkits read '&' in a button's caption as an access key and underline
 // the letter after it; no caption carries one.

@@ -12,6 +12,8 @@
 #include <new>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace wycenix::ui {
 namespace {
@@ -25,21 +27,21 @@ class FailingForm final : public FormView {
 public:
     FailingForm(Fault fault, int failingCall) : m_fault(fault), m_failingCall(failingCall) {}
 
-    std::array<std::string, kTextBoxCount> boxes{};
+    std::array<std::string, kControlCount> boxes{};
     int messages = 0;
 
-    std::string boxText(std::size_t box) const override
+    std::string boxText(std::size_t control) const override
     {
-        std::string text = boxes.at(box);
+        std::string text = boxes.at(control);
         failAt(Fault::ReadingABox, m_reads);
         return text;
     }
-    void setBoxText(std::size_t box, std::string_view text) override
+    void setBoxText(std::size_t control, std::string_view text) override
     {
-        boxes.at(box) = text;
+        boxes.at(control) = text;
         failAt(Fault::WritingABox, m_writes);
     }
-    bool netPricesChecked() const override { return false; }
+    bool checked(std::size_t) const override { return false; }
     std::string decimalSeparator() const override { return ","; }
     void showMessage(const Message&) override
     {
@@ -78,7 +80,7 @@ TEST_P(CommandFaultTest, NothingEscapesAndTheTotalsStay)
 {
     const FaultCase& c = GetParam();
     FailingForm form(c.fault, c.failingCall);
-    form.boxes[0] = c.firstPrice;
+    form.boxes[kPriceBoxes.front()] = c.firstPrice;
     form.boxes[kNetTotalBox] = "78";
     form.boxes[kGrossTotalBox] = "100";
 
@@ -102,6 +104,86 @@ const FaultCase kFaultCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Faults, CommandFaultTest, testing::ValuesIn(kFaultCases),
                          [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+// A window that notes, by control name, every box read or written and every
+// switch asked, in order.
+class LoggingForm final : public FormView {
+public:
+    mutable std::vector<std::string> log;
+    bool netPrices = false;
+
+    std::string boxText(std::size_t control) const override
+    {
+        log.push_back("read " + Name(control));
+        return "1";
+    }
+    void setBoxText(std::size_t control, std::string_view text) override
+    {
+        log.push_back("write " + Name(control) + " " + std::string(text));
+    }
+    bool checked(std::size_t control) const override
+    {
+        log.push_back("ask " + Name(control));
+        return netPrices;
+    }
+    std::string decimalSeparator() const override { return ","; }
+    void showMessage(const Message& message) override { log.push_back("show " + std::string(message.title)); }
+
+private:
+    static std::string Name(std::size_t control) { return std::string(kFormControls.at(control).name); }
+};
+
+std::vector<std::string> Numbered(std::string_view prefix, int first, int last)
+{
+    std::vector<std::string> lines;
+    for (int n = first; n <= last; ++n)
+        lines.push_back(std::string(prefix) + std::to_string(n));
+    return lines;
+}
+
+// The roles in the layout table lead each command to the controls the window
+// names: prices from Text1..Text15 in row order, the switch Check1, the totals
+// Text16 and Text17, and every box Text1..Text17 emptied in order.
+TEST(CommandControls, ComputeReadsThePriceBoxesInRowOrderAndWritesBothTotals)
+{
+    LoggingForm form;
+    form.netPrices = true;
+    RunCommand(Command::Compute, form);
+
+    std::vector<std::string> expected = Numbered("read Text", 1, 15);
+    expected.push_back("ask Check1");
+    // Both totals are read only to be put back should writing them fail.
+    expected.push_back("read Text16");
+    expected.push_back("read Text17");
+    expected.push_back("write Text16 15");
+    expected.push_back("write Text17 18");
+    EXPECT_EQ(form.log, expected);
+}
+
+TEST(CommandControls, ClearEmptiesEveryBoxInOrderAndLeavesTheSwitch)
+{
+    LoggingForm form;
+    RunCommand(Command::Clear, form);
+    std::vector<std::string> expected = Numbered("write Text", 1, 17);
+    for (std::string& line : expected)
+        line += ' ';
+    EXPECT_EQ(form.log, expected);
+}
+
+TEST(CommandControls, EachButtonRunsItsOwnCommand)
+{
+    const std::array<std::pair<std::string_view, Command>, 4> expected = {{
+        {"Command1", Command::Compute},
+        {"Command2", Command::Clear},
+        {"Command3", Command::ShowAuthor},
+        {"Command4", Command::ShowProgram},
+    }};
+    ASSERT_EQ(kCommandButtons.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(kFormControls[kCommandButtons[i]].name, expected[i].first);
+        EXPECT_EQ(kFormControls[kCommandButtons[i]].command, expected[i].second);
+    }
+}
 
 } // namespace
 } // namespace wycenix::ui

@@ -12,13 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
-#include <utility>
 
 #include "ui/wycenix.xpm"
 
@@ -112,7 +113,7 @@ Form1::Form1(QWidget* parent)
     setWindowIcon(QPixmap(wycenix_xpm));
     setFixedSize(TwipsToPixels(kFormClientWidth), TwipsToPixels(kFormClientHeight));
     createControls();
-    m_textBoxes.front()->setFocus();
+    m_controls[kPriceBoxes.front()]->setFocus();
 }
 
 void Form1::createControls()
@@ -122,20 +123,17 @@ void Form1::createControls()
 
     QHash<QString, QWidget*> byName;
     QWidget* previousInTabOrder = nullptr;
-    std::size_t nextTextBox = 0;
-    for (const ControlEntry& entry : kFormControls) {
+    for (std::size_t i = 0; i < kFormControls.size(); ++i) {
+        const ControlEntry& entry = kFormControls[i];
         QWidget* control = CreateControl(entry, this);
         const QString name = ToQString(entry.name);
         control->setObjectName(name);
         control->setGeometry(ToPixels(entry.rect));
         if (entry.font != FontRole::Window)
             control->setFont(fonts[static_cast<std::size_t>(entry.font)]);
+        m_controls[i] = control;
         byName.insert(name, control);
 
-        if (entry.kind == ControlKind::TextBox)
-            m_textBoxes.at(nextTextBox++) = static_cast<QLineEdit*>(control);
-        if (entry.kind == ControlKind::CheckBox)
-            m_check1 = static_cast<QCheckBox*>(control);
         if (control->focusPolicy() & Qt::TabFocus) {
             if (previousInTabOrder != nullptr)
                 setTabOrder(previousInTabOrder, control);
@@ -148,9 +146,9 @@ void Form1::createControls()
             static_cast<QLabel*>(byName.value(ToQString(entry.name)))->setBuddy(byName.value(ToQString(entry.buddy)));
     }
 
-    for (const CommandButton& entry : kCommandButtons) {
-        auto* button = static_cast<QPushButton*>(byName.value(ToQString(entry.button)));
-        connect(button, &QPushButton::clicked, this, [this, command = entry.command] { RunCommand(command, *this); });
+    for (std::size_t button : kCommandButtons) {
+        connect(controlAt<QPushButton>(button), &QPushButton::clicked, this,
+                [this, command = kFormControls[button].command] { RunCommand(command, *this); });
     }
     applyTextColors();
 }
@@ -162,14 +160,13 @@ void Form1::applyTextColors()
     const QColor window = palette().color(QPalette::Window);
     const Rgb background = {static_cast<std::uint8_t>(window.red()), static_cast<std::uint8_t>(window.green()),
                             static_cast<std::uint8_t>(window.blue())};
-    for (const ControlEntry& entry : kFormControls) {
-        const auto color = ControlTextColor(entry, background);
+    for (std::size_t i = 0; i < kFormControls.size(); ++i) {
+        const auto color = ControlTextColor(kFormControls[i], background);
         if (!color)
             continue;
-        QWidget* control = findChild<QWidget*>(ToQString(entry.name), Qt::FindDirectChildrenOnly);
-        QPalette own = control->palette();
+        QPalette own = m_controls[i]->palette();
         own.setColor(QPalette::WindowText, QColor(color->red, color->green, color->blue));
-        control->setPalette(own);
+        m_controls[i]->setPalette(own);
     }
 }
 
@@ -182,19 +179,25 @@ void Form1::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void Form1::setMessageBoxFunction(MessageBoxFunction showMessage) { m_showMessage = std::move(showMessage); }
-
-void Form1::ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+// A control of the table as the widget it was made as; asking for another
+// kind is a fault in the caller, reported like any other (RunCommand keeps it).
+template <typename T>
+T* Form1::controlAt(std::size_t control) const
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    auto* widget = qobject_cast<T*>(m_controls.at(control));
+    if (widget == nullptr)
+        throw std::invalid_argument("the control is of another kind");
+    return widget;
 }
 
-std::string Form1::boxText(std::size_t box) const { return m_textBoxes.at(box)->text().toStdString(); }
+std::string Form1::boxText(std::size_t control) const { return controlAt<QLineEdit>(control)->text().toStdString(); }
 
-void Form1::setBoxText(std::size_t box, std::string_view text) { m_textBoxes.at(box)->setText(ToQString(text)); }
+void Form1::setBoxText(std::size_t control, std::string_view text)
+{
+    controlAt<QLineEdit>(control)->setText(ToQString(text));
+}
 
-bool Form1::netPricesChecked() const { return m_check1->isChecked(); }
+bool Form1::checked(std::size_t control) const { return controlAt<QCheckBox>(control)->isChecked(); }
 
 std::string Form1::decimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }
 
@@ -202,7 +205,8 @@ void Form1::showMessage(const Message& message)
 {
     const QMessageBox::Icon icon =
         message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
-    m_showMessage(this, icon, ToQString(message.title), ToQString(message.text));
+    QMessageBox box(icon, ToQString(message.title), ToQString(message.text), QMessageBox::Ok, this);
+    box.exec();
 }
 
 } // namespace wycenix::ui

@@ -50,28 +50,6 @@ std::string ToCss(Rgb color)
     return text;
 }
 
-// The text boxes' names, Text1 to Text17, in the table's order.
-consteval std::array<std::string_view, kTextBoxCount> TextBoxNames()
-{
-    std::array<std::string_view, kTextBoxCount> names{};
-    std::size_t next = 0;
-    for (const ControlEntry& entry : kFormControls) {
-        if (entry.kind == ControlKind::TextBox)
-            names[next++] = entry.name;
-    }
-    return names;
-}
-constexpr auto kTextBoxes = TextBoxNames();
-
-consteval std::string_view CheckBoxName()
-{
-    for (const ControlEntry& entry : kFormControls) {
-        if (entry.kind == ControlKind::CheckBox)
-            return entry.name;
-    }
-    return {};
-}
-
 Form1* g_form = nullptr;
 
 } // namespace
@@ -87,7 +65,7 @@ Form1::Form1()
 {
     g_form = this;
     for (std::size_t i = 0; i < kCommandButtons.size(); ++i)
-        dom::Listen(kCommandButtons[i].button, "click", kFirstCommand + static_cast<int>(i));
+        dom::Listen(kFormControls[kCommandButtons[i]].name, "click", kFirstCommand + static_cast<int>(i));
     dom::Listen(kMessageOk, "click", kMessageOkClicked);
     dom::Listen(kMessage, "close", kMessageClosed);
     // Neither key presses a button, as on the desktop; Enter would click the
@@ -97,14 +75,15 @@ Form1::Form1()
     fitViewport();
     applyTextColors();
     if (dom::FocusedId().empty())
-        dom::Focus(kTextBoxes.front());
+        dom::Focus(kFormControls[kPriceBoxes.front()].name);
     dom::RegisterServiceWorker("sw.js");
 }
 
 void Form1::handleEvent(int handler)
 {
     if (handler >= kFirstCommand && handler < kFirstCommand + static_cast<int>(kCommandButtons.size())) {
-        RunCommand(kCommandButtons[static_cast<std::size_t>(handler - kFirstCommand)].command, *this);
+        const std::size_t button = kCommandButtons[static_cast<std::size_t>(handler - kFirstCommand)];
+        RunCommand(kFormControls[button].command, *this);
         return;
     }
     switch (handler) {
@@ -156,11 +135,14 @@ void Form1::closeMessage()
     m_focusBeforeMessage.clear();
 }
 
-std::string Form1::boxText(std::size_t box) const { return dom::Value(kTextBoxes.at(box)); }
+std::string Form1::boxText(std::size_t control) const { return dom::Value(kFormControls.at(control).name); }
 
-void Form1::setBoxText(std::size_t box, std::string_view text) { dom::SetValue(kTextBoxes.at(box), text); }
+void Form1::setBoxText(std::size_t control, std::string_view text)
+{
+    dom::SetValue(kFormControls.at(control).name, text);
+}
 
-bool Form1::netPricesChecked() const { return dom::Checked(CheckBoxName()); }
+bool Form1::checked(std::size_t control) const { return dom::Checked(kFormControls.at(control).name); }
 
 std::string Form1::decimalSeparator() const { return dom::UserDecimalSeparator(); }
 

@@ -25,9 +25,9 @@ private:
     void applyTextColors();
     void closeMessage();
 
-    std::string boxText(std::size_t box) const override;
-    void setBoxText(std::size_t box, std::string_view text) override;
-    bool netPricesChecked() const override;
+    std::string boxText(std::size_t control) const override;
+    void setBoxText(std::size_t control, std::string_view text) override;
+    bool checked(std::size_t control) const override;
     std::string decimalSeparator() const override;
     // A modal dialog: the page behind it is inert until OK closes it. The
     // browser cannot wait for it; every command shows its message last.

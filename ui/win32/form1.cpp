@@ -46,15 +46,6 @@ std::optional<std::size_t> ControlIndex(int id)
     return static_cast<std::size_t>(id - kFirstControlId);
 }
 
-std::optional<Command> CommandOf(std::string_view button)
-{
-    for (const CommandButton& entry : kCommandButtons) {
-        if (entry.button == button)
-            return entry.command;
-    }
-    return std::nullopt;
-}
-
 int Scale(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
 
 COLORREF ToColorRef(Rgb color) { return RGB(color.red, color.green, color.blue); }
@@ -89,7 +80,7 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
     windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
                                                         GetSystemMetrics(SM_CXSMICON),
                                                         GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kClassName;
     RegisterClassExW(&windowClass); // a second window finds it registered already
@@ -102,11 +93,13 @@ SystemColors SystemColors::Read()
     HIGHCONTRASTW highContrast = {sizeof highContrast, 0, nullptr};
     SystemColors colors;
     colors.highContrast = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof highContrast, &highContrast, 0) &&
-                          (highContrast.dwFlags & HCF_HIGHCONTRASTON);
+                          HighContrastOn(highContrast.dwFlags);
     colors.windowText = GetSysColor(COLOR_WINDOWTEXT);
     colors.buttonFace = GetSysColor(COLOR_BTNFACE);
     return colors;
 }
+
+bool HighContrastOn(DWORD flags) { return (flags & HCF_HIGHCONTRASTON) != 0; }
 
 COLORREF StaticTextColor(const ControlEntry& control, const SystemColors& colors)
 {
@@ -130,7 +123,7 @@ Form1::Form1(HINSTANCE instance)
     RECT placed{};
     GetWindowRect(m_window, &placed);
     fitClientArea(placed.left, placed.top);
-    m_focus = m_textBoxes.front();
+    m_focus = m_controls[kPriceBoxes.front()];
 }
 
 Form1::~Form1()
@@ -152,7 +145,6 @@ HWND Form1::control(std::string_view name) const
 
 void Form1::createControls()
 {
-    std::size_t nextTextBox = 0;
     HWND frame = nullptr;
     for (std::size_t i = 0; i < kFormControls.size(); ++i) {
         const ControlEntry& entry = kFormControls[i];
@@ -166,10 +158,6 @@ void Form1::createControls()
                                        0, 0, m_window, reinterpret_cast<HMENU>(kFirstControlId + i), nullptr,
                                        nullptr);
         m_controls[i] = control;
-        if (entry.kind == ControlKind::TextBox)
-            m_textBoxes.at(nextTextBox++) = control;
-        if (entry.kind == ControlKind::CheckBox)
-            m_check1 = control;
         if (entry.kind == ControlKind::Frame)
             frame = control;
     }
@@ -270,10 +258,8 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND: {
         // IDOK and IDCANCEL from Enter and Escape end here, unanswered.
         const auto index = ControlIndex(LOWORD(wParam));
-        if (HIWORD(wParam) == BN_CLICKED && index) {
-            if (const auto command = CommandOf(kFormControls[*index].name))
-                RunCommand(*command, *this);
-        }
+        if (HIWORD(wParam) == BN_CLICKED && index && kFormControls[*index].role == Role::Command)
+            RunCommand(kFormControls[*index].command, *this);
         return 0;
     }
     case WM_CTLCOLORSTATIC:
@@ -335,17 +321,17 @@ LRESULT Form1::staticColors(HDC dc, HWND control) const
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
-std::string Form1::boxText(std::size_t box) const
+std::string Form1::boxText(std::size_t control) const { return WindowText(m_controls.at(control)); }
+
+void Form1::setBoxText(std::size_t control, std::string_view text)
 {
-    return WindowText(m_textBoxes.at(box));
+    SetWindowTextW(m_controls.at(control), Widen(text).c_str());
 }
 
-void Form1::setBoxText(std::size_t box, std::string_view text)
+bool Form1::checked(std::size_t control) const
 {
-    SetWindowTextW(m_textBoxes.at(box), Widen(text).c_str());
+    return SendMessageW(m_controls.at(control), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
-
-bool Form1::netPricesChecked() const { return SendMessageW(m_check1, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 std::string Form1::decimalSeparator() const
 {

@@ -22,6 +22,10 @@ struct SystemColors {
     static SystemColors Read();
 };
 
+// Whether high contrast is on, from the flags SPI_GETHIGHCONTRAST gives:
+// ordinary Windows has the feature available but off.
+bool HighContrastOn(DWORD flags);
+
 // The text colour of a static control (label, check box, frame caption) drawn
 // on the button face. In high contrast every text takes the user's window text
 // colour; otherwise a control with a colour of its own keeps it legible.
@@ -63,9 +67,9 @@ private:
     void followSystemColors();
     LRESULT staticColors(HDC dc, HWND control) const;
 
-    std::string boxText(std::size_t box) const override;
-    void setBoxText(std::size_t box, std::string_view text) override;
-    bool netPricesChecked() const override;
+    std::string boxText(std::size_t control) const override;
+    void setBoxText(std::size_t control, std::string_view text) override;
+    bool checked(std::size_t control) const override;
     std::string decimalSeparator() const override;
     void showMessage(const Message& message) override;
 
@@ -74,8 +78,6 @@ private:
     bool m_quitOnDestroy = false;
     HWND m_focus = nullptr; // the control to give the focus back to on activation
     std::array<HWND, kControlCount> m_controls{}; // in table order
-    std::array<HWND, kTextBoxCount> m_textBoxes{};
-    HWND m_check1 = nullptr;
     std::array<HFONT, kFonts.size()> m_fonts{}; // by FontRole, at m_dpi
     SystemColors m_colors;
 };

@@ -4,17 +4,22 @@
 
 #include "ui/qt/form1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QString>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 inline QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -52,32 +57,67 @@ inline std::unique_ptr<wycenix::ui::Form1> ShowForm1()
     return form;
 }
 
-// Clicks `button` and hands the message box it opens to `read` while it is
-// open, then answers it with OK. A box that cannot be answered is closed by
-// force after five seconds instead of hanging the test. True when a box was read.
-template <typename Read>
-bool ClickAndReadMessageBox(QPushButton* button, Read read)
-{
-    bool seen = false;
-    QTimer reader;
-    reader.setInterval(20);
-    QObject::connect(&reader, &QTimer::timeout, [&] {
+// What a message box of the window showed while it was open.
+struct MessageSeen {
+    QWidget* parent = nullptr;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QList<QMessageBox::StandardButton> buttons;
+};
+
+// While it lives, every message box that opens is read while it is open and
+// answered with OK, as a user would: the window's own boxes, not stand-ins.
+// A box that does not close when answered is closed by force after five
+// seconds and counted in `forced`, so that a test fails instead of hanging.
+class MessageBoxReader {
+public:
+    explicit MessageBoxReader(std::function<void(QMessageBox&)> read = {})
+        : m_read(std::move(read))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(10);
+    }
+
+    QList<MessageSeen> seen;
+    int forced = 0;
+
+private:
+    void poll()
+    {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || seen)
+        if (box == nullptr)
             return;
-        seen = true;
-        read(*box);
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    reader.start();
-    watchdog.start(5000);
+        if (box == m_answered) {
+            if (m_answeredAt.elapsed() > 5000) {
+                ++forced;
+                box->close();
+            }
+            return;
+        }
+        MessageSeen message{box->parentWidget(), box->icon(), box->windowTitle(), box->text(), {}};
+        for (QAbstractButton* button : box->buttons())
+            message.buttons << box->standardButton(button);
+        seen << message;
+        if (m_read)
+            m_read(*box);
+        m_answered = box;
+        m_answeredAt.start();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+    }
+
+    std::function<void(QMessageBox&)> m_read;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_answered;
+    QElapsedTimer m_answeredAt;
+};
+
+// Clicks `button` and hands the one message box it opens to `read` while it
+// is open. True when exactly one box came and OK closed it.
+inline bool ClickAndReadMessageBox(QPushButton* button, std::function<void(QMessageBox&)> read)
+{
+    MessageBoxReader reader(std::move(read));
     QTest::mouseClick(button, Qt::LeftButton);
-    reader.stop();
-    return seen;
+    return reader.seen.size() == 1 && reader.forced == 0;
 }

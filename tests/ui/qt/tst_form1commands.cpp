@@ -15,23 +15,11 @@
 
 namespace {
 
-struct MessageCall {
-    QWidget* parent;
-    QMessageBox::Icon icon;
-    QString title;
-    QString text;
-};
-
-// State: a shown window whose message boxes are recorded instead of shown.
+// State: a shown window whose message boxes are read and answered with OK
+// as they open.
 struct RecordingForm {
     std::unique_ptr<wycenix::ui::Form1> form = ShowForm1();
-    QList<MessageCall> messages;
-
-    RecordingForm()
-    {
-        form->setMessageBoxFunction([this](QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                           const QString& text) { messages.append({parent, icon, title, text}); });
-    }
+    MessageBoxReader reader;
 
     void click(const QString& button) const
     {
@@ -105,8 +93,6 @@ private slots:
     void pressCancelledBySlidingOffDoesNothing();
     void messageBoxes_data();
     void messageBoxes();
-    void realMessageBoxes_data();
-    void realMessageBoxes();
 };
 
 void Form1CommandsTest::compute_data()
@@ -134,7 +120,7 @@ void Form1CommandsTest::compute()
 
     QCOMPARE(window.text(16), Localised(net));
     QCOMPARE(window.text(17), gross);
-    QVERIFY(window.messages.isEmpty());
+    QVERIFY(window.reader.seen.isEmpty());
     for (qsizetype row = 0; row < prices.size(); ++row)
         QCOMPARE(window.text(int(row) + 1), prices[row]); // the prices are left as typed
 }
@@ -187,11 +173,11 @@ void Form1CommandsTest::overflowKeepsTotalsAndWarns()
     // Expected: the old totals stay, the user is told why, once.
     QCOMPARE(window.text(16), QStringLiteral("78"));
     QCOMPARE(window.text(17), QStringLiteral("100"));
-    QCOMPARE(window.messages.size(), 1);
-    QCOMPARE(window.messages[0].parent, window.form.get()); // modal to the window
-    QCOMPARE(window.messages[0].icon, QMessageBox::Warning);
-    QCOMPARE(window.messages[0].title, QStringLiteral("Wycenix"));
-    QCOMPARE(window.messages[0].text, Q(wycenix::testing::kOverflowText));
+    QCOMPARE(window.reader.seen.size(), 1);
+    QCOMPARE(window.reader.seen[0].parent, window.form.get()); // modal to the window
+    QCOMPARE(window.reader.seen[0].icon, QMessageBox::Warning);
+    QCOMPARE(window.reader.seen[0].title, QStringLiteral("Wycenix"));
+    QCOMPARE(window.reader.seen[0].text, Q(wycenix::testing::kOverflowText));
 
     // The window is still usable.
     window.setPrices(QStringList(prices.size(), QString()));
@@ -199,7 +185,7 @@ void Form1CommandsTest::overflowKeepsTotalsAndWarns()
     window.setNetPrices(true);
     window.click(QStringLiteral("Command1"));
     QCOMPARE(window.text(17), QStringLiteral("1220"));
-    QCOMPARE(window.messages.size(), 1);
+    QCOMPARE(window.reader.seen.size(), 1);
 }
 
 void Form1CommandsTest::clearEmptiesEveryBox()
@@ -217,7 +203,7 @@ void Form1CommandsTest::clearEmptiesEveryBox()
     window.click(QStringLiteral("Command1"));
     QCOMPARE(window.text(16), QStringLiteral("0"));
     QCOMPARE(window.text(17), QStringLiteral("0"));
-    QVERIFY(window.messages.isEmpty());
+    QVERIFY(window.reader.seen.isEmpty());
 }
 
 void Form1CommandsTest::pressCancelledBySlidingOffDoesNothing_data()
@@ -242,7 +228,7 @@ void Form1CommandsTest::pressCancelledBySlidingOffDoesNothing()
     QCOMPARE(window.text(1), QStringLiteral("100"));
     QVERIFY(window.text(16).isEmpty());
     QVERIFY(window.text(17).isEmpty());
-    QVERIFY(window.messages.isEmpty());
+    QVERIFY(window.reader.seen.isEmpty());
 }
 
 void Form1CommandsTest::messageBoxes_data()
@@ -267,55 +253,19 @@ void Form1CommandsTest::messageBoxes()
     RecordingForm window;
     window.setPrices({price});
     window.click(button);
-    QCOMPARE(window.messages.size(), 1);
-    QCOMPARE(window.messages[0].parent, window.form.get()); // modal to the window
-    QCOMPARE(int(window.messages[0].icon), icon);
-    QCOMPARE(window.messages[0].title, title);
-    QCOMPARE(window.messages[0].text, text);
-    QVERIFY2(!window.messages[0].text.contains(QLatin1Char('\r')), "lines must end with a bare line feed");
+    QCOMPARE(window.reader.seen.size(), 1);
+    QCOMPARE(window.reader.forced, 0);
+    QCOMPARE(window.reader.seen[0].parent, window.form.get()); // modal to the window, centred on it
+    QCOMPARE(int(window.reader.seen[0].icon), icon);
+    QCOMPARE(window.reader.seen[0].title, title);
+    QCOMPARE(window.reader.seen[0].text, text);
+    QVERIFY2(!window.reader.seen[0].text.contains(QLatin1Char('\r')), "lines must end with a bare line feed");
+    QCOMPARE(window.reader.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(window.form->isVisible());
     QCOMPARE(window.text(1), price);
     QVERIFY(window.text(16).isEmpty());
     QVERIFY(window.text(17).isEmpty());
-}
-
-void Form1CommandsTest::realMessageBoxes_data() { messageBoxes_data(); }
-
-void Form1CommandsTest::realMessageBoxes()
-{
-    QFETCH(QString, price);
-    QFETCH(QString, button);
-    QFETCH(QString, title);
-    QFETCH(int, icon);
-    QFETCH(QString, text);
-
-    // The window's own message boxes, read and dismissed with OK while they
-    // are open; a box that cannot be found or closed is closed by force and
-    // fails the test instead of hanging it.
-    const auto form = ShowForm1();
-    TextBox(*form, 1)->setText(price);
-    QMessageBox* seen = nullptr;
-    QWidget* seenParent = nullptr;
-    QString seenText, seenTitle;
-    int seenIcon = -1;
-    QList<QMessageBox::StandardButton> seenButtons;
-    const bool read = ClickAndReadMessageBox(Control<QPushButton>(*form, button), [&](QMessageBox& box) {
-        seen = &box;
-        seenParent = box.parentWidget();
-        seenText = box.text();
-        seenTitle = box.windowTitle();
-        seenIcon = int(box.icon());
-        for (QAbstractButton* b : box.buttons())
-            seenButtons << box.standardButton(b);
-    });
-
-    QVERIFY2(read && seen != nullptr, "no message box was shown, or it had to be closed by force");
-    QCOMPARE(seenParent, form.get()); // modal to the window, centred on it
-    QCOMPARE(seenTitle, title);
-    QCOMPARE(seenIcon, icon);
-    QCOMPARE(seenText, text);
-    QCOMPARE(seenButtons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(form->isVisible());
 }
 
 QTEST_MAIN(Form1CommandsTest)

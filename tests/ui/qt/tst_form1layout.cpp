@@ -47,18 +47,28 @@ QString ControlText(const QWidget* control)
     return qobject_cast<const QLineEdit*>(control)->text();
 }
 
-// The family the window must ask for: the one drawn up, or on a system
-// without it, its metric-compatible stand-in.
-QString InstalledFamily(const QString& family)
+// The family the window must ask for: the one drawn up where this machine
+// has it, else the first of its stand-ins in the shared table that it has.
+// With none of them, the one drawn up, for fontconfig to match.
+QString ExpectedFamily(const QString& family)
 {
-    static const QHash<QString, QString> standIns = {
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
-        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
-    };
-    if (QFontDatabase::hasFamily(family) || !QFontDatabase::hasFamily(standIns.value(family)))
-        return family;
-    return standIns.value(family);
+    const QStringList installed = QFontDatabase::families();
+    QStringList candidates{family};
+    for (const auto& substitute : wycenix::ui::kFontSubstitutes) {
+        if (Q(substitute.family) != family)
+            continue;
+        for (std::string_view other : substitute.others) {
+            if (!other.empty())
+                candidates << Q(other);
+        }
+    }
+    if (candidates.size() == 1) // every face of the window has stand-ins
+        throw std::runtime_error(("no stand-ins for " + family).toStdString());
+    for (const QString& candidate : candidates) {
+        if (installed.contains(candidate, Qt::CaseInsensitive))
+            return candidate;
+    }
+    return family;
 }
 
 } // namespace
@@ -110,7 +120,7 @@ void Form1LayoutTest::controls()
     QCOMPARE(control->geometry(), geometry);
     QCOMPARE(ControlText(control), text);
     // The requested font, not the one matched on this machine.
-    QCOMPARE(control->font().family(), InstalledFamily(family));
+    QCOMPARE(control->font().family(), ExpectedFamily(family));
     QCOMPARE(control->font().pointSizeF(), pointSize);
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(control->font().underline(), underline);
@@ -193,7 +203,7 @@ void Form1LayoutTest::keysPressNoButton()
     QFETCH(QString, focus);
     QFETCH(int, key);
     const auto form = ShowForm1();
-    form->setMessageBoxFunction([](auto&&...) { QFAIL("no message box may appear"); });
+    MessageBoxReader reader;
     TextBox(*form, 1)->setText(QStringLiteral("100"));
     QList<std::shared_ptr<QSignalSpy>> spies;
     for (int n = 1; n <= 4; ++n)
@@ -210,6 +220,7 @@ void Form1LayoutTest::keysPressNoButton()
     QVERIFY(TextBox(*form, 16)->text().isEmpty());
     QVERIFY(TextBox(*form, 17)->text().isEmpty());
     QVERIFY(form->isVisible());
+    QVERIFY2(reader.seen.isEmpty(), "no message box may appear");
 }
 
 void Form1LayoutTest::accessibleNames_data()
