@@ -13,7 +13,7 @@ JOBS       ?= $(shell nproc)
 RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
                  xvfb openbox xdotool wmctrl x11-utils libxcb1-dev libxcb-damage0-dev valgrind \
-                 dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64 qt6ct
+                 dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64 qt6ct fonts-croscore
 WINDOWS_PACKAGES := cmake ninja-build g++ qt6-base-dev libgtest-dev g++-mingw-w64-x86-64 \
                     binutils-mingw-w64-x86-64 wine wine64 nsis zip git xvfb openbox xdotool wmctrl x11-utils
 TEST_PACKAGES += $(WINDOWS_PACKAGES)
@@ -69,8 +69,8 @@ package: build
 
 # The window as drawn without a display, for a look at the layout.
 screenshot: build
-	$(BUILD)/tests/ui/qt/render_form1 $(BUILD)/form1.png
-	$(BUILD)/tests/ui/qt/render_form1 $(BUILD)/form1@2x.png 2
+	$(BUILD)/tools/render_form1 $(BUILD)/form1.png
+	$(BUILD)/tools/render_form1 $(BUILD)/form1@2x.png 2
 	@echo "Wrote $(BUILD)/form1.png and $(BUILD)/form1@2x.png"
 
 # The Windows program, cross-compiled: wycenix.exe, its installer and its

@@ -290,7 +290,7 @@ consteval bool EveryCommandOnce()
 }
 static_assert(EveryCommandOnce(), "each command needs exactly one button");
 
-// Both toolkits read '&' in a button's caption as an access key and underline
+// Qt and Win32 read '&' in a button's caption as an access key and underline
 // the letter after it; no caption carries one.
 consteval bool NoAccessKeys()
 {

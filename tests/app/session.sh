@@ -2,17 +2,21 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# session.sh PROGRAM [ARG...]   (on a desktop: tools/with-desktop session.sh PROGRAM)
+# session.sh POINTS PROGRAM [ARG...]   (on a desktop: tools/with-desktop session.sh POINTS PROGRAM)
 # Uses the program as a person would: waits for the window, types a price,
 # clicks every button, answers each message box with Enter, then closes the
-# window from its title bar.
+# window from its title bar. POINTS says where each control's centre is, as
+# "NAME X Y" lines in pixels (webcases --click-points, from the shared cases).
 # Fails if the window never shows or has the wrong size, the heading is not
 # drawn as WYCENIX_HEADING_CHECK asks (below), a box does not come,
 # or the program does not end by itself with status 0 (a leak report under
 # LeakSanitizer ends it with another status).
 set -euo pipefail
 
+points=$1
+shift
 program=("$@")
+[ -s "$points" ] || { echo "session: no click points in '$points'" >&2; exit 1; }
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -64,13 +68,18 @@ if [ -n "${WYCENIX_HEADING_CHECK:-}" ]; then
   echo "session: $("$tool" "$window" "$mode")"
 fi
 
-# Control centres in pixels, from the layout in twips (15 to a pixel).
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-text1() { click 144 105; }
-oblicz() { click 476 136; }
-wykasuj() { click 476 176; }
-o_autorze() { click 476 216; }
-o_programie() { click 476 256; }
+# Clicks the centre of the control named $1.
+click() {
+  local x y
+  read -r x y < <(awk -v name="$1" '$1 == name { print $2, $3 }' "$points")
+  [ -n "${y:-}" ] || fail "no click point for $1"
+  xdotool mousemove --window "$window" "$x" "$y" click 1
+}
+text1() { click Text1; }
+oblicz() { click Command1; }
+wykasuj() { click Command2; }
+o_autorze() { click Command3; }
+o_programie() { click Command4; }
 
 # Waits for a message box titled $1 (the count of such windows reaching $2)
 # and answers it with Enter. Enter is sent again while the box stays open: a

@@ -2,21 +2,34 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# deb_test.sh BUILD_DIR WITH_DESKTOP SESSION_SCRIPT
+# deb_test.sh BUILD_DIR WITH_DESKTOP SESSION_SCRIPT CLICK_POINTS
 # Builds the Debian package from the build tree, has lintian check it, installs
-# it with dpkg, runs the installed program through a whole session, removes
-# the package and checks that nothing of it is left. Installing needs root:
-# as another user the test is skipped (status 77).
+# it, runs the installed program through a whole session, removes the package
+# and checks that nothing of it is left. Installing needs root: as another
+# user the test is skipped (status 77). Another program installing packages
+# meanwhile holds dpkg's lock; the test waits for it, up to two minutes.
 set -euo pipefail
-build=$1 with_desktop=$2 session=$3
+build=$1 with_desktop=$2 session=$3 points=$4
 if [ "$(id -u)" -ne 0 ]; then
   echo "skipped: installing a package needs root"
   exit 77
 fi
 work=$(mktemp -d)
 installed=no
+lock_wait=120
+# apt-get, waiting for dpkg's lock rather than failing at once when another
+# package manager holds it; says so when it never came free.
+apt_get() {
+  if ! apt-get -y -q -o DPkg::Lock::Timeout=$lock_wait "$@" >"$work/apt.log" 2>&1; then
+    cat "$work/apt.log" >&2
+    if grep -q 'Could not get lock' "$work/apt.log"; then
+      echo "dpkg's lock stayed held by another program for $lock_wait s" >&2
+    fi
+    return 1
+  fi
+}
 cleanup() {
-  [ "$installed" = yes ] && dpkg -r wycenix >/dev/null 2>&1
+  [ "$installed" = yes ] && apt_get remove wycenix
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -30,17 +43,17 @@ if dpkg -s wycenix >/dev/null 2>&1; then
   exit 1
 fi
 installed=yes
-dpkg -i "$deb"
+apt_get install --no-install-recommends "$deb"
 for path in /usr/bin/wycenix /usr/share/applications/pl.wycenix.Wycenix.desktop \
             /usr/share/metainfo/pl.wycenix.Wycenix.metainfo.xml \
             /usr/share/icons/hicolor/32x32/apps/pl.wycenix.Wycenix.png \
             /usr/share/icons/hicolor/256x256/apps/pl.wycenix.Wycenix.png; do
   [ -e "$path" ] || { echo "not installed: $path" >&2; exit 1; }
 done
-"$with_desktop" "$session" /usr/bin/wycenix
+"$with_desktop" "$session" "$points" /usr/bin/wycenix
 
 files=$(dpkg -L wycenix | grep -v '/$')
-dpkg -r wycenix
+apt_get remove wycenix
 installed=no
 dpkg -s wycenix >/dev/null 2>&1 && { echo "the package is still installed" >&2; exit 1; }
 left=0

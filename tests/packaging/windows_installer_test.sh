@@ -2,13 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# windows_installer_test.sh BUILD_DIR STATE WINE_RUN SESSION_SCRIPT
+# windows_installer_test.sh BUILD_DIR STATE WINE_RUN SESSION_SCRIPT CLICK_POINTS
 # Makes the installer from the build tree, installs it silently in the test
 # prefix, checks the program, its Start-menu shortcut and its entry among the
 # installed programs, uses the installed program for a whole session, then
 # uninstalls silently and checks that no file and no registry key is left.
 set -euo pipefail
-build=$1 state=$2 wine_run=$3 session=$4
+build=$1 state=$2 wine_run=$3 session=$4 points=$5
 work=$(mktemp -d)
 drive_c="$state/prefix/drive_c"
 folder="$drive_c/Program Files/Wycenix"
@@ -46,7 +46,7 @@ for value in "DisplayName REG_SZ Wycenix" "DisplayVersion REG_SZ 1.0.0.0" "Publi
   grep -qF "$value" <<<"$entry" || fail "the installed-programs entry lacks \"$value\" in:"$'\n'"$entry"
 done
 
-"$session" "$wine_run" "$state" "C:\\Program Files\\Wycenix\\wycenix.exe"
+"$session" "$points" "$wine_run" "$state" "C:\\Program Files\\Wycenix\\wycenix.exe"
 
 # The uninstaller copies itself away and runs from there, so it is waited
 # for by what it removes.

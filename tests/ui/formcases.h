@@ -3,8 +3,9 @@
 //
 // What the window must look like and do, written out by hand as the layout
 // was drawn and as the commands are meant to work, independently of the
-// tables the program is built from. The Qt tests and the Win32 tests both walk these
-// tables, so the two front ends are held to one set of cases.
+// tables the program is built from. The Qt tests, the Win32 tests and the
+// browser tests (through webcases) all walk these tables, so the three front
+// ends are held to one set of cases.
 #pragma once
 
 #include <array>
@@ -188,7 +189,7 @@ struct HeadingColorCase {
     Color heading;
 };
 inline constexpr Color kDarkGreen = {0, 128, 0};
-inline constexpr std::array<HeadingColorCase, 9> kHeadingColorCases = {{
+inline constexpr std::array<HeadingColorCase, 13> kHeadingColorCases = {{
     {"Windows button face", {0xF0, 0xF0, 0xF0}, kDarkGreen}, // 4.51 : 1
     {"Qt light window", {0xEF, 0xEF, 0xEF}, kDarkGreen},     // 4.47 : 1
     {"white", {0xFF, 0xFF, 0xFF}, kDarkGreen},
@@ -198,6 +199,13 @@ inline constexpr std::array<HeadingColorCase, 9> kHeadingColorCases = {{
     {"web page dark", {0x2B, 0x2B, 0x2B}, {0, 135, 0}},  // 2.76 : 1 lightened to 3.01 : 1
     {"near black", {0x22, 0x20, 0x20}, kDarkGreen},      // 3.15 : 1
     {"black", {0x00, 0x00, 0x00}, kDarkGreen},           // 4.09 : 1
+    // Coloured faces, where red and blue weigh differently in luminance: a
+    // rule that mixed up their weights would keep the green on maroon (3.12 : 1
+    // instead of 2.13) and move it on navy (2.13 instead of 3.12).
+    {"maroon", {0x80, 0x00, 0x00}, {0, 156, 0}},          // 2.13 : 1 lightened to 3.00 : 1
+    {"navy", {0x00, 0x00, 0x80}, kDarkGreen},             // 3.12 : 1
+    {"light steel blue", {0x99, 0xB4, 0xD1}, {0, 110, 0}}, // 2.40 : 1 darkened to 3.03 : 1
+    {"pink", {0xFF, 0xB0, 0xB0}, {0, 126, 0}},            // 2.96 : 1 darkened to 3.03 : 1
 }};
 
 enum class Icon { Information, Warning };

@@ -232,13 +232,16 @@ describe("keyboard", () => {
     await closePage(page);
   });
 
+  // The keys of the shared cases by Playwright's names: the keypad's Enter
+  // has a key code of its own.
+  const playwrightKeys = { Enter: "Enter", KeypadEnter: "NumpadEnter", Escape: "Escape" };
   for (const c of cases.keys) {
     test(`neither Enter nor Escape presses a button: ${c.name}`, async () => {
       const page = await openPage();
       await page.evaluate(() => { window.stillThisPage = true; });
       await page.fill("#Text1", "100");
       await page.focus(`#${c.focus}`);
-      await page.keyboard.press(c.key === "Escape" ? "Escape" : "Enter");
+      await page.keyboard.press(playwrightKeys[c.key]);
       assert.equal(await value(page, "Text1"), "100", "Wykasuj was pressed, or the key was typed");
       assert.equal(await value(page, "Text16"), "", "Oblicz was pressed");
       assert.equal(await page.evaluate(() => document.getElementById("Message").open), false, "a box was shown");

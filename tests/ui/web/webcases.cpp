@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 //
-// Build tool: writes the window cases both desktop front ends are held to
-// (tests/ui/formcases.h) as JSON, for the browser tests to read. webcases FILE
+// Build tool: writes the window cases every front end is held to
+// (tests/ui/formcases.h) as JSON, for the browser tests and the desktop
+// sessions to read. webcases FILE
 #include "tests/ui/formcases.h"
 
 #include <cstdio>
@@ -113,13 +114,31 @@ std::string Json(const HeadingColorCase& c)
     return Object()("name", c.name)("background", c.background)("heading", c.heading).end();
 }
 
+// Where a person clicks each control of a window at 96 dpi: "NAME X Y", the
+// centre in pixels of the client area, one control a line.
+std::string ClickPoints()
+{
+    std::string lines;
+    for (const ControlCase& c : kControlCases) {
+        lines += std::string(c.name) + ' ' + std::to_string((2 * c.left + c.width) / 30) + ' ' +
+                 std::to_string((2 * c.top + c.height) / 30) + '\n';
+    }
+    return lines;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: webcases FILE\n");
+    const bool points = argc == 3 && std::string_view(argv[1]) == "--click-points";
+    if (argc != 2 && !points) {
+        std::fprintf(stderr, "usage: webcases FILE | webcases --click-points FILE\n");
         return 2;
+    }
+    std::ofstream out(argv[argc - 1], std::ios::binary);
+    if (points) {
+        out << ClickPoints();
+        return out ? 0 : 1;
     }
     const std::string json = Object()("title", kTitle)("clientWidthTwips", kClientWidthTwips)(
                                  "clientHeightTwips", kClientHeightTwips)("controls", kControlCases)(
@@ -128,7 +147,6 @@ int main(int argc, char** argv)
                                  "messages", kMessageCases)("headingColors", kHeadingColorCases)("darkGreen",
                                                                                                   kDarkGreen)
                                  .end();
-    std::ofstream out(argv[1], std::ios::binary);
     out << json << '\n';
     return out ? 0 : 1;
 }

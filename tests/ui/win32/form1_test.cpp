@@ -534,6 +534,75 @@ TEST(Win32Colors, HighContrastGivesEveryStaticTextTheWindowTextColour)
     }
 }
 
+// What SPI_GETHIGHCONTRAST gives: on ordinary Windows the feature is
+// available but off, and the heading keeps its green there.
+struct HighContrastCase {
+    const char* name;
+    DWORD flags;
+    bool on;
+};
+class Win32HighContrastFlags : public ::testing::TestWithParam<HighContrastCase> {};
+
+TEST_P(Win32HighContrastFlags, OnlyTheOnFlagMeansHighContrast)
+{
+    EXPECT_EQ(wycenix::ui::HighContrastOn(GetParam().flags), GetParam().on);
+}
+
+const HighContrastCase kHighContrastCases[] = {
+    {"On", HCF_AVAILABLE | HCF_HIGHCONTRASTON, true},
+    {"OnWithItsHotKey", HCF_HIGHCONTRASTON | HCF_HOTKEYACTIVE | HCF_HOTKEYAVAILABLE, true},
+    {"AvailableOnly", HCF_AVAILABLE, false},
+    {"AvailableWithItsHotKey", HCF_AVAILABLE | HCF_HOTKEYACTIVE | HCF_HOTKEYAVAILABLE, false},
+    {"Neither", 0, false},
+};
+INSTANTIATE_TEST_SUITE_P(Flags, Win32HighContrastFlags, ::testing::ValuesIn(kHighContrastCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Wine's SetSysColors repaints every window itself, which would hide a window
+// that repaints only its own background on a change. So the heading is first
+// scribbled over, then the window alone is told of a change: only the window
+// can bring the label back, in its colour.
+class Win32Repaint : public Win32Form, public ::testing::WithParamInterface<UINT> {};
+
+TEST_P(Win32Repaint, AChangeNotificationAloneRedrawsTheLabels)
+{
+    HWND heading = Control("Label1");
+    const RECT label = ClientRect(heading);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const auto inkIs = [&](COLORREF ink) {
+        return PumpUntil([&] { return ScreenCopy(form->window()).ink(label, face) == ink; });
+    };
+    ASSERT_TRUE(inkIs(RGB(0, 128, 0))) << "the heading was never drawn";
+
+    const COLORREF scribble = RGB(255, 0, 255);
+    HBRUSH brush = CreateSolidBrush(scribble);
+    HDC dc = GetDC(heading);
+    RECT all{};
+    GetClientRect(heading, &all);
+    FillRect(dc, &all, brush); // drawn without invalidating anything
+    ReleaseDC(heading, dc);
+    DeleteObject(brush);
+    GdiFlush();
+    ASSERT_TRUE(inkIs(scribble)) << "the scribble did not reach the screen";
+
+    SendMessageW(form->window(), GetParam(), 0, 0);
+    const bool redrawn = inkIs(RGB(0, 128, 0));
+    EXPECT_TRUE(redrawn) << "the heading shows " << Hex(ScreenCopy(form->window()).ink(label, face));
+}
+
+INSTANTIATE_TEST_SUITE_P(Notifications, Win32Repaint,
+                         ::testing::Values(WM_SYSCOLORCHANGE, WM_SETTINGCHANGE, WM_THEMECHANGED),
+                         [](const ::testing::TestParamInfo<UINT>& info) {
+                             switch (info.param) {
+                             case WM_SYSCOLORCHANGE:
+                                 return std::string("SysColorChange");
+                             case WM_SETTINGCHANGE:
+                                 return std::string("SettingChange");
+                             default:
+                                 return std::string("ThemeChanged");
+                             }
+                         });
+
 TEST_F(Win32Form, FrameLiesBehindTheButtonsItSurrounds)
 {
     // Lower in the z-order is drawn first, that is behind.

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
