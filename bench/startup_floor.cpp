@@ -45,8 +45,8 @@ int main(int argc, char* argv[])
     window.setFixedSize(TwipsToPixels(kFormClientWidth), TwipsToPixels(kFormClientHeight));
     for (const ControlEntry& entry : kFormControls) {
         const TwipRect& r = entry.rect;
-        Create(entry, &window)->setGeometry(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width),
-                                           TwipsToPixels(r.height));
+        Create(entry, &window)
+            ->setGeometry(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height));
     }
     window.show();
     return QApplication::exec();

@@ -19,10 +19,7 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool IsHexDigit(char c)
-{
-    return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsHexDigit(char c) { return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
 
@@ -80,8 +77,8 @@ double ReadOctalDigits(std::string_view digits)
     return ReadHexDigits(hex);
 }
 
-// Overflow and underflow are both reported as out of range, without a value; which one it was follows from where the first significant
-// digit stands, shifted by the exponent.
+// Overflow and underflow are both reported as out of range, without a value; which one it was follows from where the
+// first significant digit stands, shifted by the exponent.
 bool Overflows(std::string_view integerDigits, std::string_view fractionDigits, std::string_view exponent)
 {
     constexpr long long kSaturation = 1'000'000; // far beyond any double exponent
@@ -91,8 +88,8 @@ bool Overflows(std::string_view integerDigits, std::string_view fractionDigits, 
         magnitude = static_cast<long long>(integerDigits.size() - firstSignificant);
     } else {
         const std::size_t leadingZeros = fractionDigits.find_first_not_of('0');
-        magnitude = -static_cast<long long>(leadingZeros == std::string_view::npos ? fractionDigits.size()
-                                                                                  : leadingZeros);
+        magnitude =
+            -static_cast<long long>(leadingZeros == std::string_view::npos ? fractionDigits.size() : leadingZeros);
     }
     magnitude = std::clamp(magnitude, -kSaturation, kSaturation);
 

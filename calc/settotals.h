@@ -19,7 +19,7 @@ inline constexpr double VatRate = 22.0 / 100.0;
 
 struct SetPriceInput {
     std::array<std::string, PriceFieldCount> prices; // row order; the order of addition
-    bool netPrices = false;                           // false: the prices include VAT
+    bool netPrices = false;                          // false: the prices include VAT
 };
 
 struct SetTotals {

@@ -46,7 +46,7 @@ QByteArray SixteenColourIco(const QImage& picture)
     while (palette.size() < 16)
         palette.append(qRgb(0, 0, 0));
 
-    const int xorRowBytes = size / 2;            // 4 bits a pixel, rows already 4-byte multiples
+    const int xorRowBytes = size / 2; // 4 bits a pixel, rows already 4-byte multiples
     const int andRowBytes = ((size + 31) / 32) * 4;
     const quint32 imageBytes = quint32(40 + 16 * 4 + size * xorRowBytes + size * andRowBytes);
 
@@ -58,8 +58,8 @@ QByteArray SixteenColourIco(const QImage& picture)
     ico.append(char(size));
     ico.append(char(16)); // colours
     ico.append(char(0));
-    Append16(ico, 1);  // planes
-    Append16(ico, 4);  // bits per pixel
+    Append16(ico, 1); // planes
+    Append16(ico, 4); // bits per pixel
     Append32(ico, imageBytes);
     Append32(ico, 6 + 16);
 

@@ -81,13 +81,13 @@ inline constexpr TextColor kThemeTextColor = std::nullopt; // whatever the user'
 inline constexpr Rgb kDarkGreen = {0, 128, 0};
 
 struct ControlEntry {
-    std::string_view name;
+    std::string_view name{};
     ControlKind kind = ControlKind::Label;
-    TwipRect rect;
-    std::string_view caption;
+    TwipRect rect{};
+    std::string_view caption{};
     FontRole font = FontRole::Window;
     Align align = Align::Left;
-    std::string_view buddy;                     // for a label: the box it names
+    std::string_view buddy{}; // for a label: the box it names
     TextColor textColor = kThemeTextColor;
     Role role = Role::None;
     Command command = Command::Compute; // what a Role::Command button runs
@@ -132,6 +132,7 @@ inline constexpr std::array<PriceRow, 15> kPriceRows = {{
 // In creation order, which is also the Tab order of the controls that take
 // focus (after the price boxes) and the stacking order: the buttons come after
 // the frame so that they stand in front of it.
+// clang-format off
 inline constexpr std::array<ControlEntry, 13> kOtherControls = {{
     // name, kind, {left, top, width, height}, caption, font, alignment, buddy, text colour
     {"Label1", ControlKind::Label, {120, 240, 7695, 855}, "ZŁÓŻ SWÓJ WŁASNY ZESTAW KOMPUTEROWY", FontRole::Heading,
@@ -165,6 +166,7 @@ inline constexpr std::array<ControlEntry, 13> kOtherControls = {{
     {"Command4", ControlKind::Button, {6600, 3600, 1095, 495}, "o programie", FontRole::Window, Align::Center, {},
      kThemeTextColor, Role::Command, Command::ShowProgram},
 }};
+// clang-format on
 
 inline constexpr std::size_t kControlCount = kPriceRows.size() * 2 + kOtherControls.size();
 
@@ -175,11 +177,18 @@ consteval std::array<ControlEntry, kControlCount> MakeFormControls()
     int top = kPriceRowTop;
     for (const PriceRow& row : kPriceRows) {
         const TwipRect label = {row.labelLeft, top, kPriceLabelRect.width - row.labelLeft, kPriceLabelRect.height};
-        controls[next++] = {row.label, ControlKind::Label, label, row.caption, FontRole::Window, row.align, row.box,
-                            kThemeTextColor};
+        controls[next++] = {.name = row.label,
+                            .kind = ControlKind::Label,
+                            .rect = label,
+                            .caption = row.caption,
+                            .align = row.align,
+                            .buddy = row.box};
         const TwipRect box = {kPriceBoxRect.left, top, kPriceBoxRect.width, kPriceBoxRect.height};
-        controls[next++] = {row.box, ControlKind::TextBox, box, {}, FontRole::PriceBox, Align::Left, {},
-                            kThemeTextColor, Role::PriceBox};
+        controls[next++] = {.name = row.box,
+                            .kind = ControlKind::TextBox,
+                            .rect = box,
+                            .font = FontRole::PriceBox,
+                            .role = Role::PriceBox};
         top += kPriceRowPitch;
     }
     for (const ControlEntry& control : kOtherControls)

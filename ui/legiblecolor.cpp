@@ -39,7 +39,10 @@ Hsl ToHsl(Rgb color)
     return hsl;
 }
 
-std::uint8_t Channel(double value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0)); }
+std::uint8_t Channel(double value)
+{
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
+}
 
 Rgb FromHsl(const Hsl& hsl)
 {
@@ -48,12 +51,24 @@ Rgb FromHsl(const Hsl& hsl)
     const double m = hsl.lightness - chroma / 2.0;
     double r = 0.0, g = 0.0, b = 0.0;
     switch (static_cast<int>(hsl.hue) % 6) {
-    case 0: r = chroma, g = x; break;
-    case 1: r = x, g = chroma; break;
-    case 2: g = chroma, b = x; break;
-    case 3: g = x, b = chroma; break;
-    case 4: r = x, b = chroma; break;
-    default: r = chroma, b = x; break;
+    case 0:
+        r = chroma, g = x;
+        break;
+    case 1:
+        r = x, g = chroma;
+        break;
+    case 2:
+        g = chroma, b = x;
+        break;
+    case 3:
+        g = x, b = chroma;
+        break;
+    case 4:
+        r = x, b = chroma;
+        break;
+    default:
+        r = chroma, b = x;
+        break;
     }
     return {Channel(r + m), Channel(g + m), Channel(b + m)};
 }

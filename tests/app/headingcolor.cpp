@@ -84,8 +84,8 @@ int main(int argc, char** argv)
     const auto [background, ink] = BackgroundAndInk(counts);
     const double contrast = wycenix::ui::ContrastRatio(background, ink);
     const double needed = wycenix::ui::MinimumContrast(wycenix::ui::kFonts[static_cast<std::size_t>(Heading().font)]);
-    std::printf("background #%02X%02X%02X heading #%02X%02X%02X contrast %.2f : 1\n", background.red,
-                background.green, background.blue, ink.red, ink.green, ink.blue, contrast);
+    std::printf("background #%02X%02X%02X heading #%02X%02X%02X contrast %.2f : 1\n", background.red, background.green,
+                background.blue, ink.red, ink.green, ink.blue, contrast);
     const bool ok = std::string_view(argv[2]) == "exact" ? ink == *Heading().textColor : contrast >= needed;
     return ok ? 0 : 1;
 }

@@ -46,6 +46,7 @@ TEST_P(ComputeSetTotalsTest, ComputesNetAndGross)
     }
 }
 
+// clang-format off
 const TotalsCase kTotalsCases[] = {
     {"AllEmptyGross", {}, false, SetTotals{"0", "0"}},
     {"AllEmptyNet", {}, true, SetTotals{"0", "0"}},
@@ -81,6 +82,7 @@ const TotalsCase kTotalsCases[] = {
       {9, ""}, {10, "35"}, {11, "49"}, {12, "799"}, {13, "abc"}, {14, "12.5"}, {15, " "}},
      false, SetTotals{"3468,66", "4447"}},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(Inputs, ComputeSetTotalsTest, testing::ValuesIn(kTotalsCases),
                          [](const testing::TestParamInfo<TotalsCase>& info) { return info.param.name; });
 

@@ -30,6 +30,7 @@ struct ControlCase {
 };
 
 // Every control of the window in the order the user meets them.
+// clang-format off
 inline constexpr std::array<ControlCase, 43> kControlCases = {{
     {"Label2", Kind::Label, 0, 1440, 1575, 255, "płyta główna :", "Arial", 9.0, true, false, HAlign::Center},
     {"Text1", Kind::TextBox, 1560, 1440, 1215, 285, "", "MS Sans Serif", 8.25, false, false, HAlign::None},
@@ -82,23 +83,27 @@ inline constexpr std::array<ControlCase, 43> kControlCases = {{
     {"Command3", Kind::Button, 6600, 3000, 1095, 495, "o autorze", "Arial", 9.0, true, false, HAlign::None},
     {"Command4", Kind::Button, 6600, 3600, 1095, 495, "o programie", "Arial", 9.0, true, false, HAlign::None},
 }};
+// clang-format on
 
 inline constexpr int kClientWidthTwips = 7980;
 inline constexpr int kClientHeightTwips = 7260;
 inline constexpr std::string_view kTitle = "Wycenix";
 
 // Where Tab leads from Text1, all the way round.
+// clang-format off
 inline constexpr std::array<std::string_view, 22> kTabOrder = {
     "Text2",  "Text3",  "Text4",  "Text5",  "Text6",    "Text7",    "Text8",    "Text9",
     "Text10", "Text11", "Text12", "Text13", "Text14",   "Text15",   "Text16",   "Text17",
     "Check1", "Command1", "Command2", "Command3", "Command4", "Text1",
 };
+// clang-format on
 
 // The name a screen reader gives each box: the caption of the label before it.
 struct AccessibleNameCase {
     std::string_view control;
     std::string_view name;
 };
+// clang-format off
 inline constexpr std::array<AccessibleNameCase, 18> kAccessibleNameCases = {{
     {"Text1", "płyta główna :"}, {"Text2", "procesor :"},     {"Text3", "pamiec RAM :"},
     {"Text4", "karta grafiki :"}, {"Text5", "karta dzwiekowa :"}, {"Text6", "obudowa :"},
@@ -107,6 +112,7 @@ inline constexpr std::array<AccessibleNameCase, 18> kAccessibleNameCases = {{
     {"Text13", "*własny element :"}, {"Text14", "*własny element :"}, {"Text15", "*własny element :"},
     {"Text16", "Cena netto"},     {"Text17", "Cena brutto"},     {"Check1", "ceny netto"},
 }};
+// clang-format on
 
 // Neither key may press a button, wherever the focus is.
 enum class Key { Enter, KeypadEnter, Escape };
@@ -135,6 +141,7 @@ struct ComputeCase {
     std::string_view net;
     std::string_view gross;
 };
+// clang-format off
 inline constexpr std::array<ComputeCase, 17> kComputeCases = {{
     {"all empty, gross prices", {}, false, "0", "0"},
     {"all empty, net prices", {}, true, "0", "0"},
@@ -156,6 +163,7 @@ inline constexpr std::array<ComputeCase, 17> kComputeCases = {{
     {"every row filled", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}, false,
      "93,6", "120"},
 }};
+// clang-format on
 
 // "Oblicz" with these prices cannot show a gross total: the totals stay, and a
 // warning says why.
@@ -189,6 +197,7 @@ struct HeadingColorCase {
     Color heading;
 };
 inline constexpr Color kDarkGreen = {0, 128, 0};
+// clang-format off
 inline constexpr std::array<HeadingColorCase, 13> kHeadingColorCases = {{
     {"Windows button face", {0xF0, 0xF0, 0xF0}, kDarkGreen}, // 4.51 : 1
     {"Qt light window", {0xEF, 0xEF, 0xEF}, kDarkGreen},     // 4.47 : 1
@@ -207,6 +216,7 @@ inline constexpr std::array<HeadingColorCase, 13> kHeadingColorCases = {{
     {"light steel blue", {0x99, 0xB4, 0xD1}, {0, 110, 0}}, // 2.40 : 1 darkened to 3.03 : 1
     {"pink", {0xFF, 0xB0, 0xB0}, {0, 126, 0}},            // 2.96 : 1 darkened to 3.03 : 1
 }};
+// clang-format on
 
 enum class Icon { Information, Warning };
 

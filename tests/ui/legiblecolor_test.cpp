@@ -72,7 +72,7 @@ TEST(LegibleColor, ContrastFollowsTheWcagFormula)
 TEST(LegibleColor, LargeTextNeedsThreeToOneOtherTextFourAndAHalf)
 {
     EXPECT_EQ(MinimumContrast(kFonts[static_cast<std::size_t>(FontRole::Heading)]), 3.0); // 15.75 pt bold
-    EXPECT_EQ(MinimumContrast(kFonts[static_cast<std::size_t>(FontRole::Result)]), 4.5); // 11.25 pt bold
+    EXPECT_EQ(MinimumContrast(kFonts[static_cast<std::size_t>(FontRole::Result)]), 4.5);  // 11.25 pt bold
     EXPECT_EQ(MinimumContrast({"Arial", 14.0, true, false}), 3.0);
     EXPECT_EQ(MinimumContrast({"Arial", 14.0, false, false}), 4.5);
     EXPECT_EQ(MinimumContrast({"Arial", 18.0, false, false}), 3.0);

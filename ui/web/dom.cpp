@@ -8,7 +8,9 @@
 #include <memory>
 
 // Strings cross as pointer and length; JavaScript hands strings back in
-// memory it takes with malloc, which the caller frees.
+// memory it takes with malloc, which the caller frees. The bodies are
+// JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, wycenix_set_text, (const char* id, int idLength, const char* text, int textLength), {
     document.getElementById(UTF8ToString(id, idLength)).textContent = UTF8ToString(text, textLength);
 });
@@ -87,6 +89,7 @@ EM_JS(void, wycenix_register_service_worker, (const char* script, int scriptLeng
     if ("serviceWorker" in navigator)
         navigator.serviceWorker.register(UTF8ToString(script, scriptLength)).catch(() => {});
 });
+// clang-format on
 
 namespace wycenix::ui::dom {
 namespace {
@@ -155,10 +158,7 @@ std::string ComputedStyle(std::string_view id, std::string_view property) { retu
 
 std::string UserDecimalSeparator() { return Ask("decimal"); }
 
-void RegisterServiceWorker(std::string_view script)
-{
-    wycenix_register_service_worker(script.data(), Length(script));
-}
+void RegisterServiceWorker(std::string_view script) { wycenix_register_service_worker(script.data(), Length(script)); }
 
 } // namespace wycenix::ui::dom
 

@@ -151,7 +151,8 @@ void Form1::showMessage(const Message& message)
     m_focusBeforeMessage = dom::FocusedId();
     dom::SetText(kMessageTitle, message.title);
     dom::SetAttribute(kMessageIcon, "aria-label", IconName(message.icon));
-    dom::SetAttribute(kMessageIcon, "class", message.icon == MessageIcon::Warning ? "icon warning" : "icon information");
+    dom::SetAttribute(kMessageIcon, "class",
+                      message.icon == MessageIcon::Warning ? "icon warning" : "icon information");
     dom::SetText(kMessageText, message.text); // the style sheet keeps its line feeds
     dom::ShowModal(kMessage);
     dom::Focus(kMessageOk);

@@ -30,11 +30,20 @@ std::string Escaped(std::string_view text)
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -98,8 +107,8 @@ std::string FormMarkup()
             if (entry.buddy.empty())
                 html << "<div id=\"" << entry.name << "\" class=\"control\">" << caption << "</div>\n";
             else
-                html << "<label id=\"" << entry.name << "\" class=\"control\" for=\"" << entry.buddy << "\">"
-                     << caption << "</label>\n";
+                html << "<label id=\"" << entry.name << "\" class=\"control\" for=\"" << entry.buddy << "\">" << caption
+                     << "</label>\n";
             break;
         case ControlKind::TextBox:
             // The first box has the focus as soon as the page is shown.
@@ -134,8 +143,7 @@ std::string MessageMarkup()
          << "<h2 id=\"" << kMessageTitle << "\"></h2>\n"
          << "<span id=\"" << kMessageIcon << "\" role=\"img\"></span>\n"
          << "<p id=\"" << kMessageText << "\"></p>\n"
-         << "<button id=\"" << kMessageOk << "\" type=\"button\" autofocus>" << Escaped(kMessageButton)
-         << "</button>\n"
+         << "<button id=\"" << kMessageOk << "\" type=\"button\" autofocus>" << Escaped(kMessageButton) << "</button>\n"
          << "</dialog>\n";
     return html.str();
 }
@@ -149,8 +157,8 @@ std::string FormStyle()
     css << "#" << kMessage << " { " << Font(kFonts[static_cast<std::size_t>(FontRole::Window)]) << " }\n";
     for (const ControlEntry& entry : kFormControls) {
         const TwipRect& r = entry.rect;
-        css << "#" << PlacedId(entry) << " { left: " << Px(r.left) << "; top: " << Px(r.top) << "; width: "
-            << Px(r.width) << "; height: " << Px(r.height) << "; "
+        css << "#" << PlacedId(entry) << " { left: " << Px(r.left) << "; top: " << Px(r.top)
+            << "; width: " << Px(r.width) << "; height: " << Px(r.height) << "; "
             << Font(kFonts[static_cast<std::size_t>(entry.font)]);
         if (entry.kind == ControlKind::Label)
             css << " text-align: " << (entry.align == Align::Center ? "center" : "left") << ";";

@@ -48,7 +48,8 @@ std::string IndexHtml()
          << "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
          << "<link rel=\"stylesheet\" href=\"style.css\">\n"
          << "<script src=\"wycenix.js\" defer></script>\n"
-         << "</head>\n<body>\n" << web::FormMarkup() << web::MessageMarkup() << "</body>\n</html>\n";
+         << "</head>\n<body>\n"
+         << web::FormMarkup() << web::MessageMarkup() << "</body>\n</html>\n";
     return html.str();
 }
 
@@ -79,7 +80,8 @@ std::string ServiceWorker(const std::vector<std::string>& files, std::uint64_t v
        << "});\n"
        << "self.addEventListener(\"activate\", (event) => {\n"
        << "  event.waitUntil(caches.keys()\n"
-       << "    .then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => caches.delete(name))))\n"
+       << "    .then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => "
+          "caches.delete(name))))\n"
        << "    .then(() => self.clients.claim()));\n"
        << "});\n"
        << "self.addEventListener(\"fetch\", (event) => {\n"
@@ -137,8 +139,7 @@ int main(int argc, char** argv)
         files.emplace_back(argv[i]);
     }
     if (!Write(dir + "/index.html", index) || !Write(dir + "/style.css", css) ||
-        !Write(dir + "/manifest.webmanifest", manifest) ||
-        !Write(dir + "/sw.js", ServiceWorker(files, version))) {
+        !Write(dir + "/manifest.webmanifest", manifest) || !Write(dir + "/sw.js", ServiceWorker(files, version))) {
         std::fprintf(stderr, "sitegen: cannot write into %s\n", dir.c_str());
         return 1;
     }

@@ -31,11 +31,11 @@ struct NativeControl {
 // Indexed by ControlKind. Every control that takes the focus starts a group of
 // its own, so arrow keys never move the focus between buttons.
 constexpr std::array<NativeControl, 5> kNativeControls = {{
-    {L"STATIC", SS_NOPREFIX, 0},                                                        // Label
-    {L"EDIT", WS_TABSTOP | WS_GROUP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},       // TextBox
-    {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 0},                            // CheckBox
-    {L"BUTTON", BS_GROUPBOX, 0},                                                        // Frame
-    {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0},                              // Button
+    {L"STATIC", SS_NOPREFIX, 0},                                                   // Label
+    {L"EDIT", WS_TABSTOP | WS_GROUP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE}, // TextBox
+    {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 0},                       // CheckBox
+    {L"BUTTON", BS_GROUPBOX, 0},                                                   // Frame
+    {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0},                         // Button
 }};
 
 // The layout table's row of a control, from its id; none for ids of others.
@@ -78,8 +78,8 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC windowProc)
                                                       GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
                                                       LR_DEFAULTCOLOR | LR_SHARED));
     windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
-                                                        GetSystemMetrics(SM_CXSMICON),
-                                                        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR | LR_SHARED));
+                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                                        LR_DEFAULTCOLOR | LR_SHARED));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kClassName;
@@ -109,8 +109,7 @@ COLORREF StaticTextColor(const ControlEntry& control, const SystemColors& colors
     return own ? ToColorRef(*own) : colors.windowText;
 }
 
-Form1::Form1(HINSTANCE instance)
-    : m_colors(SystemColors::Read())
+Form1::Form1(HINSTANCE instance) : m_colors(SystemColors::Read())
 {
     RegisterWindowClass(instance, &Form1::WindowProc);
     // WM_NCCREATE sets m_window.
@@ -154,9 +153,8 @@ void Form1::createControls()
             style |= entry.align == Align::Center ? SS_CENTER : SS_LEFT; // both wrap at word boundaries
         // Created in table order, so each label lies directly before the box it
         // names: that is how Windows screen readers find a box's name.
-        HWND control = CreateWindowExW(native.exStyle, native.className, Widen(entry.caption).c_str(), style, 0, 0,
-                                       0, 0, m_window, reinterpret_cast<HMENU>(kFirstControlId + i), nullptr,
-                                       nullptr);
+        HWND control = CreateWindowExW(native.exStyle, native.className, Widen(entry.caption).c_str(), style, 0, 0, 0,
+                                       0, m_window, reinterpret_cast<HMENU>(kFirstControlId + i), nullptr, nullptr);
         m_controls[i] = control;
         if (entry.kind == ControlKind::Frame)
             frame = control;
@@ -185,8 +183,7 @@ void Form1::fitClientArea(int left, int top)
         RECT window{};
         GetWindowRect(m_window, &window);
         SetWindowPos(m_window, nullptr, 0, 0, window.right - window.left + width - client.right,
-                     window.bottom - window.top + height - client.bottom,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                     window.bottom - window.top + height - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

@@ -76,9 +76,9 @@ private:
     HWND m_window = nullptr;
     UINT m_dpi = USER_DEFAULT_SCREEN_DPI;
     bool m_quitOnDestroy = false;
-    HWND m_focus = nullptr; // the control to give the focus back to on activation
+    HWND m_focus = nullptr;                       // the control to give the focus back to on activation
     std::array<HWND, kControlCount> m_controls{}; // in table order
-    std::array<HFONT, kFonts.size()> m_fonts{}; // by FontRole, at m_dpi
+    std::array<HFONT, kFonts.size()> m_fonts{};   // by FontRole, at m_dpi
     SystemColors m_colors;
 };
 

@@ -11,9 +11,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -72,8 +72,7 @@ struct MessageSeen {
 // seconds and counted in `forced`, so that a test fails instead of hanging.
 class MessageBoxReader {
 public:
-    explicit MessageBoxReader(std::function<void(QMessageBox&)> read = {})
-        : m_read(std::move(read))
+    explicit MessageBoxReader(std::function<void(QMessageBox&)> read = {}) : m_read(std::move(read))
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
         m_timer.start(10);

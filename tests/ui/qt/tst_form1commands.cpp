@@ -21,10 +21,7 @@ struct RecordingForm {
     std::unique_ptr<wycenix::ui::Form1> form = ShowForm1();
     MessageBoxReader reader;
 
-    void click(const QString& button) const
-    {
-        QTest::mouseClick(Control<QPushButton>(*form, button), Qt::LeftButton);
-    }
+    void click(const QString& button) const { QTest::mouseClick(Control<QPushButton>(*form, button), Qt::LeftButton); }
     void setPrices(const QStringList& prices) const
     {
         for (qsizetype row = 0; row < prices.size(); ++row)

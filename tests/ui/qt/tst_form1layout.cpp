@@ -96,9 +96,8 @@ void Form1LayoutTest::controls_data()
         const int alignment = c.align == HAlign::None   ? -1
                               : c.align == HAlign::Left ? int(Qt::AlignLeft | Qt::AlignTop)
                                                         : int(Qt::AlignHCenter | Qt::AlignTop);
-        QTest::newRow(std::string(c.name).c_str())
-            << kind << Twips(c.left, c.top, c.width, c.height) << Q(c.caption) << Q(c.family) << c.pointSize
-            << c.bold << c.underline << alignment;
+        QTest::newRow(std::string(c.name).c_str()) << kind << Twips(c.left, c.top, c.width, c.height) << Q(c.caption)
+                                                   << Q(c.family) << c.pointSize << c.bold << c.underline << alignment;
     }
 }
 
@@ -137,7 +136,8 @@ void Form1LayoutTest::window()
 {
     wycenix::ui::Form1 form;
     QCOMPARE(form.windowTitle(), Q(wycenix::testing::kTitle));
-    QCOMPARE(form.size(), Twips(0, 0, wycenix::testing::kClientWidthTwips, wycenix::testing::kClientHeightTwips).size());
+    QCOMPARE(form.size(),
+             Twips(0, 0, wycenix::testing::kClientWidthTwips, wycenix::testing::kClientHeightTwips).size());
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -146,8 +146,7 @@ void Form1LayoutTest::window()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
-    QCOMPARE(Control<QLabel>(form, QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
-             QColor(0, 128, 0));
+    QCOMPARE(Control<QLabel>(form, QStringLiteral("Label1"))->palette().color(QPalette::WindowText), QColor(0, 128, 0));
 
     // The buttons are drawn in front of the frame around them.
     const QObjectList& children = form.children();
@@ -192,8 +191,9 @@ void Form1LayoutTest::keysPressNoButton_data()
     QTest::addColumn<int>("key");
     for (const auto& c : wycenix::testing::kKeyCases) {
         using wycenix::testing::Key;
-        const Qt::Key key = c.key == Key::Enter ? Qt::Key_Return : c.key == Key::KeypadEnter ? Qt::Key_Enter
-                                                                                             : Qt::Key_Escape;
+        const Qt::Key key = c.key == Key::Enter         ? Qt::Key_Return
+                            : c.key == Key::KeypadEnter ? Qt::Key_Enter
+                                                        : Qt::Key_Escape;
         QTest::newRow(std::string(c.name).c_str()) << Q(c.focus) << int(key);
     }
 }
@@ -248,9 +248,10 @@ void Form1LayoutTest::captionsFitTheirBoxes()
     const auto form = ShowForm1();
     for (const QLabel* label : form->findChildren<QLabel*>()) {
         const int needed = label->heightForWidth(label->width());
-        QVERIFY2(needed <= label->height(),
-                 qPrintable(QStringLiteral("%1 needs %2 px, has %3").arg(label->objectName()).arg(needed).arg(
-                     label->height())));
+        QVERIFY2(
+            needed <= label->height(),
+            qPrintable(
+                QStringLiteral("%1 needs %2 px, has %3").arg(label->objectName()).arg(needed).arg(label->height())));
     }
 }
 

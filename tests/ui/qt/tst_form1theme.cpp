@@ -25,8 +25,8 @@ QPalette ThemePalette(const QColor& window)
 {
     const bool dark = window.lightnessF() < 0.5;
     QPalette palette(dark ? Qt::white : Qt::black, window, window.lighter(), window.darker(), window.darker(120),
-                     dark ? Qt::white : Qt::black, dark ? Qt::white : Qt::black, dark ? QColor(0x20, 0x20, 0x20) : Qt::white,
-                     window);
+                     dark ? Qt::white : Qt::black, dark ? Qt::white : Qt::black,
+                     dark ? QColor(0x20, 0x20, 0x20) : Qt::white, window);
     return palette;
 }
 

@@ -20,11 +20,21 @@ std::string Json(std::string_view text)
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
                 char escaped[8];
@@ -84,8 +94,8 @@ std::string Json(const ControlCase& c)
 {
     return Object()("name", c.name)("kind", kKinds[static_cast<int>(c.kind)])("left", c.left)("top", c.top)(
                "width", c.width)("height", c.height)("caption", c.caption)("family", c.family)(
-               "pointSize", c.pointSize)("bold", c.bold)("underline", c.underline)(
-               "align", kAligns[static_cast<int>(c.align)])
+               "pointSize", c.pointSize)("bold", c.bold)("underline", c.underline)("align",
+                                                                                   kAligns[static_cast<int>(c.align)])
         .end();
 }
 std::string Json(const AccessibleNameCase& c) { return Object()("control", c.control)("name", c.name).end(); }
@@ -95,8 +105,7 @@ std::string Json(const KeyCase& c)
 }
 std::string Json(const ComputeCase& c)
 {
-    return Object()("name", c.name)("prices", c.prices)("netPrices", c.netPrices)("net", c.net)("gross", c.gross)
-        .end();
+    return Object()("name", c.name)("prices", c.prices)("netPrices", c.netPrices)("net", c.net)("gross", c.gross).end();
 }
 std::string Json(const OverflowCase& c)
 {
@@ -105,8 +114,8 @@ std::string Json(const OverflowCase& c)
 std::string Json(const MessageCase& c)
 {
     return Object()("name", c.name)("price", c.price)("button", c.button)(
-               "icon", std::string_view(c.icon == Icon::Warning ? "Warning" : "Information"))("title", c.title)(
-               "text", c.text)
+               "icon", std::string_view(c.icon == Icon::Warning ? "Warning" : "Information"))("title", c.title)("text",
+                                                                                                                c.text)
         .end();
 }
 std::string Json(const HeadingColorCase& c)
@@ -140,13 +149,12 @@ int main(int argc, char** argv)
         out << ClickPoints();
         return out ? 0 : 1;
     }
-    const std::string json = Object()("title", kTitle)("clientWidthTwips", kClientWidthTwips)(
-                                 "clientHeightTwips", kClientHeightTwips)("controls", kControlCases)(
-                                 "tabOrder", kTabOrder)("accessibleNames", kAccessibleNameCases)("keys", kKeyCases)(
-                                 "compute", kComputeCases)("overflow", kOverflowCases)("overflowText", kOverflowText)(
-                                 "messages", kMessageCases)("headingColors", kHeadingColorCases)("darkGreen",
-                                                                                                  kDarkGreen)
-                                 .end();
+    const std::string json =
+        Object()("title", kTitle)("clientWidthTwips", kClientWidthTwips)("clientHeightTwips", kClientHeightTwips)(
+            "controls", kControlCases)("tabOrder", kTabOrder)("accessibleNames", kAccessibleNameCases)(
+            "keys", kKeyCases)("compute", kComputeCases)("overflow", kOverflowCases)("overflowText", kOverflowText)(
+            "messages", kMessageCases)("headingColors", kHeadingColorCases)("darkGreen", kDarkGreen)
+            .end();
     out << json << '\n';
     return out ? 0 : 1;
 }

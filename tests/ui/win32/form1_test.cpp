@@ -24,22 +24,19 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <map>
-#include <utility>
 #include <memory>
 #include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wycenix::testing {
 // Cases print by name in test names and failures.
 template <typename Case>
     requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 void PrintTo(const AccessibleNameCase& c, std::ostream* os) { *os << c.control; }
 } // namespace wycenix::testing
 
@@ -392,7 +389,9 @@ TEST_P(Win32Layout, ControlStandsWhereDrawnWithItsCaptionAndFont)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, Win32Layout, ::testing::ValuesIn(kControlCases),
-                         [](const ::testing::TestParamInfo<ControlCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ControlCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Win32Form, LabelsShowTheWindowBackgroundAndTheHeadingIsDarkGreen)
 {
@@ -401,9 +400,8 @@ TEST_F(Win32Form, LabelsShowTheWindowBackgroundAndTheHeadingIsDarkGreen)
         if (c.kind != Kind::Label)
             continue;
         SCOPED_TRACE(std::string(c.name));
-        const LRESULT brush =
-            SendMessageW(form->window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                         reinterpret_cast<LPARAM>(Control(c.name)));
+        const LRESULT brush = SendMessageW(form->window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                           reinterpret_cast<LPARAM>(Control(c.name)));
         EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), GetSysColorBrush(COLOR_BTNFACE));
         EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
         EXPECT_EQ(GetTextColor(dc), c.name == "Label1" ? RGB(0, 128, 0) : GetSysColor(COLOR_WINDOWTEXT));
@@ -530,7 +528,8 @@ TEST(Win32Colors, HighContrastGivesEveryStaticTextTheWindowTextColour)
     for (const wycenix::ui::ControlEntry& control : wycenix::ui::kFormControls) {
         SCOPED_TRACE(std::string(control.name));
         EXPECT_EQ(wycenix::ui::StaticTextColor(control, highContrast), RGB(255, 255, 0));
-        EXPECT_EQ(wycenix::ui::StaticTextColor(control, plain), control.name == "Label1" ? RGB(0, 128, 0) : RGB(0, 0, 0));
+        EXPECT_EQ(wycenix::ui::StaticTextColor(control, plain),
+                  control.name == "Label1" ? RGB(0, 128, 0) : RGB(0, 0, 0));
     }
 }
 
