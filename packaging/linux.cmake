@@ -5,14 +5,14 @@
 configure_file(${WYCENIX_APP_ID}.metainfo.xml.in ${CMAKE_CURRENT_BINARY_DIR}/${WYCENIX_APP_ID}.metainfo.xml @ONLY)
 
 # Debian wants the changelog and the manual page compressed, reproducibly.
-configure_file(changelog.in ${CMAKE_CURRENT_BINARY_DIR}/changelog @ONLY)
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/changelog CONTENT "${WYCENIX_DEBIAN_CHANGELOG}")
 set(changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 set(manpage_gz ${CMAKE_CURRENT_BINARY_DIR}/wycenix.1.gz)
 add_custom_command(
   OUTPUT ${changelog_gz} ${manpage_gz}
   COMMAND gzip -9 -n -c ${CMAKE_CURRENT_BINARY_DIR}/changelog > ${changelog_gz}
   COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/wycenix.1 > ${manpage_gz}
-  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog wycenix.1)
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog wycenix.1 ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 add_custom_target(wycenix_docs ALL DEPENDS ${changelog_gz} ${manpage_gz})
 
 install(FILES ${WYCENIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -24,8 +24,9 @@ endforeach()
 install(FILES copyright ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${manpage_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The Debian package: its library dependencies are read off the binary; the
-# fonts are named because the layout is measured with them.
+# The Debian package (and, for a release, the RPM package): their library
+# dependencies are read off the binary; the fonts are named because the layout
+# is measured with them.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_DESCRIPTION
   "Wycenix adds up the prices of the parts of a computer set and shows the net
@@ -38,3 +39,26 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+
+# The RPM package, from the same install rules; rpmbuild reads its library
+# dependencies (Qt 6 among them) off the binary. Built by `make release`.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_GROUP "Applications/Office")
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_PACKAGE_AUTOREQ ON)
+set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+set(CPACK_RPM_PACKAGE_REQUIRES "liberation-sans-fonts, liberation-serif-fonts")
+set(rpm_changelog ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
+file(CONFIGURE OUTPUT ${rpm_changelog} CONTENT "${WYCENIX_RPM_CHANGELOG}")
+set(CPACK_RPM_CHANGELOG_FILE ${rpm_changelog})
+# The same bytes from the same commit, whenever and wherever it is built:
+# times from SOURCE_DATE_EPOCH, and no build host's name.
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _buildhost wycenix.build")
+# Directories that the system owns are not the package's.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+  /usr/share/applications /usr/share/metainfo /usr/share/icons /usr/share/icons/hicolor /usr/share/man
+  /usr/share/man/man1)

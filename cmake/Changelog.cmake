@@ -1,0 +1,96 @@
+# SPDX-FileCopyrightText: 2026 The Wycenix developers
+# SPDX-License-Identifier: MIT
+#
+# The one release history, CHANGELOG.md at the root ("## VERSION (YYYY-MM-DD)"
+# and its notes as "- " lines, newest first), written out in the forms the
+# packages want: AppStream <releases>, a Debian changelog, an RPM changelog.
+include_guard(GLOBAL)
+
+# wycenix_changelog(PATH AUTHOR) sets, in the caller's scope:
+#   WYCENIX_APPSTREAM_RELEASES  the <release> elements
+#   WYCENIX_DEBIAN_CHANGELOG    the text of debian/changelog
+#   WYCENIX_RPM_CHANGELOG       the text of the %changelog section
+# and stops the configure when the newest entry is not PROJECT_VERSION.
+function(wycenix_changelog path author)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+  file(STRINGS ${path} lines ENCODING UTF-8)
+  set(appstream "")
+  set(debian "")
+  set(rpm "")
+  set(version "")
+  set(newest "")
+  # A trailing empty entry closes the last release.
+  foreach(line IN LISTS lines ITEMS "## END")
+    if(line MATCHES "^## ")
+      if(version)
+        _wycenix_changelog_entry()
+      endif()
+      if(line STREQUAL "## END")
+        break()
+      endif()
+      if(NOT line MATCHES "^## ([0-9.]+) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+        message(FATAL_ERROR "${path}: a release heading is \"## VERSION (YYYY-MM-DD)\", not \"${line}\"")
+      endif()
+      set(version ${CMAKE_MATCH_1})
+      set(year ${CMAKE_MATCH_2})
+      set(month ${CMAKE_MATCH_3})
+      set(day ${CMAKE_MATCH_4})
+      set(notes "")
+      if(NOT newest)
+        set(newest ${version})
+      endif()
+    elseif(line MATCHES "^- (.+)$" AND version)
+      list(APPEND notes "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  if(NOT newest STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "${path}: the newest release is \"${newest}\", the project's version ${PROJECT_VERSION}")
+  endif()
+  set(WYCENIX_APPSTREAM_RELEASES "${appstream}" PARENT_SCOPE)
+  set(WYCENIX_DEBIAN_CHANGELOG "${debian}" PARENT_SCOPE)
+  set(WYCENIX_RPM_CHANGELOG "${rpm}" PARENT_SCOPE)
+endfunction()
+
+# One release, from the variables of wycenix_changelog's loop.
+macro(_wycenix_changelog_entry)
+  # The day of the week (Sakamoto's method), which both changelogs name.
+  # Without leading zeros, which would read as octal.
+  string(REGEX REPLACE "^0" "" m "${month}")
+  string(REGEX REPLACE "^0" "" d "${day}")
+  set(y ${year})
+  if(m LESS 3)
+    math(EXPR y "${y} - 1")
+  endif()
+  list(GET _wycenix_month_offsets ${m} offset)
+  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${d}) % 7")
+  list(GET _wycenix_weekdays ${weekday} weekday_name)
+  list(GET _wycenix_months ${m} month_name)
+
+  set(xml_notes "")
+  set(debian_notes "")
+  set(rpm_notes "")
+  foreach(note IN LISTS notes)
+    string(REPLACE "&" "&amp;" xml_note "${note}")
+    string(REPLACE "<" "&lt;" xml_note "${xml_note}")
+    string(REPLACE ">" "&gt;" xml_note "${xml_note}")
+    string(APPEND xml_notes "          <li>${xml_note}</li>\n")
+    string(APPEND debian_notes "  * ${note}\n")
+    string(APPEND rpm_notes "- ${note}\n")
+  endforeach()
+  string(APPEND appstream
+    "    <release version=\"${version}\" date=\"${year}-${month}-${day}\">\n"
+    "      <description>\n        <ul>\n${xml_notes}        </ul>\n      </description>\n    </release>\n")
+  if(debian)
+    string(APPEND debian "\n")
+  endif()
+  string(APPEND debian "wycenix (${version}) unstable; urgency=medium\n\n${debian_notes}\n"
+    " -- ${author}  ${weekday_name}, ${d} ${month_name} ${year} 12:00:00 +0000\n")
+  if(rpm)
+    string(APPEND rpm "\n")
+  endif()
+  string(APPEND rpm "* ${weekday_name} ${month_name} ${d} ${year} ${author} - ${version}\n${rpm_notes}")
+endmacro()
+
+set(_wycenix_month_offsets X 0 3 2 5 0 3 5 1 4 6 2 4)
+set(_wycenix_weekdays Sun Mon Tue Wed Thu Fri Sat)
+set(_wycenix_months X Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
