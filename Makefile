@@ -8,23 +8,28 @@ RUN_BUILD  ?= build-run
 ASAN_BUILD ?= build-asan
 WINDOWS_BUILD ?= build-windows
 WEB_BUILD  ?= build-web
+HOST_BUILD ?= build-host
 JOBS       ?= $(shell nproc)
 
 RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation
+# The build-machine tools that the Windows and web builds borrow (the icons'
+# drawing, the page's writer) need no more than the program does.
+HOST_PACKAGES := cmake ninja-build g++ qt6-base-dev
+WINDOWS_PACKAGES := $(HOST_PACKAGES) g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis zip
+WEB_PACKAGES := $(HOST_PACKAGES) emscripten nodejs
+RELEASE_PACKAGES := $(HOST_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) git dpkg-dev file rpm osslsigncode gnupg
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
                  xvfb openbox xdotool wmctrl x11-utils libxcb1-dev libxcb-damage0-dev valgrind \
-                 dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64 qt6ct fonts-croscore clang-format-14
-WINDOWS_PACKAGES := cmake ninja-build g++ qt6-base-dev libgtest-dev g++-mingw-w64-x86-64 \
-                    binutils-mingw-w64-x86-64 wine wine64 nsis zip git xvfb openbox xdotool wmctrl x11-utils
-TEST_PACKAGES += $(WINDOWS_PACKAGES)
-WEB_PACKAGES := cmake ninja-build g++ qt6-base-dev libgtest-dev googletest emscripten nodejs
-WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium
-TEST_PACKAGES += $(WEB_TEST_PACKAGES)
+                 dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64 qt6ct fonts-croscore \
+                 clang-format-14 reuse rpm rpmlint
+WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) libgtest-dev wine wine64 git xvfb openbox xdotool wmctrl x11-utils
+WEB_TEST_PACKAGES := $(WEB_PACKAGES) libgtest-dev googletest chromium
+TEST_PACKAGES += $(WINDOWS_TEST_PACKAGES) $(WEB_TEST_PACKAGES) $(RELEASE_PACKAGES)
 
 CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
 .PHONY: all run test build bench startup-bench web-bench package screenshot asan-test windows windows-test \
-        web serve-web web-test clean
+        web serve-web web-test web-test-build host-tools release release-test clean
 
 all: build
 
@@ -47,6 +52,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory windows-test
 	$(MAKE) --no-print-directory web-test
+	$(MAKE) --no-print-directory release-test
 	$(MAKE) --no-print-directory asan-test
 
 asan-test:
@@ -73,33 +79,40 @@ screenshot: build
 	$(BUILD)/tools/render_form1 $(BUILD)/form1@2x.png 2
 	@echo "Wrote $(BUILD)/form1.png and $(BUILD)/form1@2x.png"
 
+# The tools that run on the build machine for the Windows and web builds,
+# from a configure that needs none of the test, fuzz or benchmark packages.
+host-tools:
+	tools/ensure-packages $(HOST_PACKAGES)
+	$(CMAKE_CONFIGURE) -B $(HOST_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DWYCENIX_BENCHMARKS=OFF \
+	  -DWYCENIX_FUZZ=OFF
+	cmake --build $(HOST_BUILD) -j $(JOBS) --target wycenix_iconexport wycenix_sitegen
+
 # The Windows program, cross-compiled: wycenix.exe, its installer and its
-# portable archive, in $(WINDOWS_BUILD)/. The icon is drawn by the native
-# build's tool, and the tests read the screen with another.
-windows:
+# portable archive, in $(WINDOWS_BUILD)/. The icon is drawn by the host tool.
+windows: host-tools
 	tools/ensure-packages $(WINDOWS_PACKAGES)
-	$(CMAKE_CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS) --target wycenix_iconexport wycenix_headingcolor
 	$(CMAKE_CONFIGURE) -B $(WINDOWS_BUILD) --toolchain $(CURDIR)/cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DWYCENIX_HOST_TOOLS=$(abspath $(BUILD))/WycenixHostTools.cmake
+	  -DBUILD_TESTING=OFF -DWYCENIX_HOST_TOOLS=$(abspath $(HOST_BUILD))/WycenixHostTools.cmake
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	cd $(WINDOWS_BUILD) && cpack -G "NSIS;ZIP" >/dev/null
 	@ls -l $(WINDOWS_BUILD)/wycenix-*-win64.exe $(WINDOWS_BUILD)/wycenix-*-win64.zip
 
-windows-test: windows
+# The same build with its tests, which read the screen with a tool of the
+# native test build.
+windows-test: build
+	tools/ensure-packages $(WINDOWS_TEST_PACKAGES)
 	tools/ensure-locales pl_PL.UTF-8 en_US.UTF-8
+	$(CMAKE_CONFIGURE) -B $(WINDOWS_BUILD) --toolchain $(CURDIR)/cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DBUILD_TESTING=ON -DWYCENIX_HOST_TOOLS=$(abspath $(BUILD))/WycenixHostTools.cmake
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 # The web site, compiled to WebAssembly: static files in $(WEB_BUILD)/site/.
-# Its page, manifest, service worker and icons come from the native build's
-# tools, as the Windows icons do.
-web:
+# Its page, manifest, service worker and icons come from the host tools.
+web: host-tools
 	tools/ensure-packages $(WEB_PACKAGES)
-	command -v npm >/dev/null || tools/ensure-packages npm
-	$(CMAKE_CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j $(JOBS) --target wycenix_iconexport wycenix_sitegen wycenix_webcases
 	$(CMAKE_CONFIGURE) -B $(WEB_BUILD) --toolchain $(CURDIR)/cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DWYCENIX_HOST_TOOLS=$(abspath $(BUILD))/WycenixHostTools.cmake
+	  -DBUILD_TESTING=OFF -DWYCENIX_HOST_TOOLS=$(abspath $(HOST_BUILD))/WycenixHostTools.cmake
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "The site: $(WEB_BUILD)/site/"
 
@@ -107,16 +120,34 @@ web:
 serve-web: web
 	node tools/serve-static.mjs $(WEB_BUILD)/site 8080
 
-web-test: web
+# The same build with its tests, whose cases the native test build writes.
+web-test-build: build
 	tools/ensure-packages $(WEB_TEST_PACKAGES)
+	command -v npm >/dev/null || tools/ensure-packages npm
+	$(CMAKE_CONFIGURE) -B $(WEB_BUILD) --toolchain $(CURDIR)/cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DBUILD_TESTING=ON -DWYCENIX_HOST_TOOLS=$(abspath $(BUILD))/WycenixHostTools.cmake
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-test: web-test-build
 	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS)
 
 # Bytes of the site and its time to the first input against a page of
 # static controls.
-web-bench: web
-	tools/ensure-packages $(WEB_TEST_PACKAGES)
+web-bench: web-test-build
 	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_BUILD)/tests/ui/web >/dev/null
 	node bench/web.mjs $(WEB_BUILD) 20
 
+# Every artifact of the committed sources, checksummed and described, in
+# dist/ (see tools/release for signing).
+release:
+	tools/ensure-packages $(RELEASE_PACKAGES)
+	tools/release
+
+# Two releases from two clones give the same bytes, and each artifact holds
+# what it should; then a signed one verifies.
+release-test: build
+	tools/ensure-packages $(TEST_PACKAGES)
+	tests/release/release_test.sh
+
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) $(HOST_BUILD) build-release dist

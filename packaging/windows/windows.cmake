@@ -8,7 +8,8 @@ set_source_files_properties(${WYCENIX_RC} PROPERTIES OBJECT_DEPENDS "${WYCENIX_I
 add_dependencies(wycenix wycenix_icons)
 
 install(TARGETS wycenix RUNTIME DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+# LICENSE.txt and the notices of the libraries linked in (app/CMakeLists.txt).
+install(DIRECTORY ${PROJECT_BINARY_DIR}/app/notices/ DESTINATION .)
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_FILE_NAME wycenix-${PROJECT_VERSION}-win64)
@@ -18,8 +19,22 @@ set(CPACK_PACKAGE_EXECUTABLES wycenix Wycenix) # the Start-menu shortcut
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 
 # A 64-bit installer: the default 32-bit stub does not start where only
-# 64-bit Windows programs run.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# 64-bit Windows programs run. It stores no file times, so the same files
+# give the same installer.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode\n  SetDateSave off")
+
+# Authenticode, when a release is given a certificate and its key: the
+# program before it is packed, the installer once made, and the uninstaller
+# as makensis writes it. No double quote may stand in CPACK_NSIS_DEFINES.
+set(WYCENIX_CODESIGN_CERT "" CACHE FILEPATH "PEM certificate that signs the Windows programs")
+set(WYCENIX_CODESIGN_KEY "" CACHE FILEPATH "its PEM private key")
+if(WYCENIX_CODESIGN_CERT)
+  string(APPEND CPACK_NSIS_DEFINES "\n  !uninstfinalize '${PROJECT_SOURCE_DIR}/tools/codesign "
+    "${WYCENIX_CODESIGN_CERT} ${WYCENIX_CODESIGN_KEY} %1'")
+  configure_file(windows/codesign.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/codesign.cmake @ONLY)
+  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/codesign.cmake)
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/codesign.cmake)
+endif()
 set(CPACK_NSIS_PACKAGE_NAME Wycenix)
 set(CPACK_NSIS_DISPLAY_NAME Wycenix)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")

@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// node sbom.mjs --version V --commit SHA --epoch SECONDS --dist DIR
+//               --exe-components FILE --site-components FILE
+// Writes the release's bill of materials (CycloneDX 1.6 JSON) to standard
+// output: the application, and for each artifact in DIR its hash and what it
+// holds or needs. Versions are read from this machine's package database,
+// never typed in; the components linked into the Windows program and the
+// page come from the lists the build wrote from the linker's own account
+// (cmake/Notices.cmake). The serial number and time come from the commit, so
+// two releases of one commit give the same file.
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import { readFileSync, readdirSync } from "node:fs";
+import { join } from "node:path";
+
+function Arguments(argv) {
+  const args = {};
+  for (let i = 2; i < argv.length; i += 2) {
+    if (!argv[i].startsWith("--") || i + 1 >= argv.length) throw new Error(`sbom: bad argument ${argv[i]}`);
+    args[argv[i].slice(2)] = argv[i + 1];
+  }
+  for (const name of ["version", "commit", "epoch", "dist", "exe-components", "site-components"]) {
+    if (!(name in args)) throw new Error(`sbom: --${name} is missing`);
+  }
+  return args;
+}
+
+const args = Arguments(process.argv);
+const run = (command, ...rest) => execFileSync(command, rest, { encoding: "utf8" }).trim();
+
+// The licences of the Debian packages the Linux packages need, as SPDX
+// expressions; a package missing here stops the release rather than going
+// out without one.
+const qt = "LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only";
+const gccRuntime = "GPL-3.0-or-later WITH GCC-exception-3.1";
+const kDebianLicences = {
+  "libc6": "LGPL-2.1-or-later",
+  "libgcc-s1": gccRuntime,
+  "libstdc++6": gccRuntime,
+  "libqt6core6": qt,
+  "libqt6gui6": qt,
+  "libqt6widgets6": qt,
+  "fonts-liberation": "GPL-2.0-only WITH Font-exception-2.0",
+};
+
+const packages = new Map(); // Debian package name -> component, one each
+function DebianPackage(name, license, role) {
+  const key = `${name}|${role ?? ""}`;
+  if (packages.has(key)) return packages.get(key);
+  const version = run("dpkg-query", "-W", "-f=${Version}", name);
+  const arch = run("dpkg-query", "-W", "-f=${Architecture}", name);
+  if (!version) throw new Error(`sbom: the package ${name} is not installed here`);
+  const component = {
+    type: "library",
+    "bom-ref": `deb:${name}${role ? `#${role.toLowerCase().replace(/[^a-z0-9+]+/g, "-")}` : ""}`,
+    name: role ?? name,
+    version,
+    licenses: [{ expression: license }],
+    purl: `pkg:deb/debian/${name}@${encodeURIComponent(version)}?arch=${arch}`,
+  };
+  if (role) component.description = `from the Debian package ${name}`;
+  packages.set(key, component);
+  return component;
+}
+
+// "NAME<TAB>SPDX<TAB>PACKAGE" lines, as cmake/Notices.cmake writes them.
+function LinkedComponents(file) {
+  return readFileSync(file, "utf8").split("\n").filter(Boolean).map((line) => {
+    const [name, license, pkg] = line.split("\t");
+    return DebianPackage(pkg, license, name);
+  });
+}
+
+// What a Debian package depends on, by package name.
+function DebDepends(deb) {
+  return run("dpkg-deb", "-f", deb, "Depends").split(",").map((d) => d.trim().split(/[ (]/)[0]).filter(Boolean);
+}
+
+// The Debian packages that hold the libraries an RPM package requires: the
+// ones it was built against.
+function RpmLibraries(rpm) {
+  const sonames = run("rpm", "-qp", "--requires", rpm).split("\n")
+    .map((line) => /^(lib[^()\s]+\.so[.0-9]*)\(/.exec(line.trim()))
+    .filter(Boolean).map((match) => match[1]);
+  return [...new Set(sonames)].map((soname) => run("dpkg-query", "-S", `*/${soname}`).split("\n")[0].split(":")[0]);
+}
+
+function Licence(name) {
+  if (!(name in kDebianLicences)) throw new Error(`sbom: no licence is known for the Debian package ${name}`);
+  return kDebianLicences[name];
+}
+
+const sha256 = (file) => createHash("sha256").update(readFileSync(file)).digest("hex");
+const version = args.version;
+const artifacts = readdirSync(args.dist).filter((name) => !/^SHA256SUMS|\.cdx\.json$/.test(name)).sort();
+const exeComponents = LinkedComponents(args["exe-components"]);
+const siteComponents = LinkedComponents(args["site-components"]);
+
+const components = [];
+const dependencies = [];
+const application = {
+  type: "application",
+  "bom-ref": "wycenix",
+  name: "wycenix",
+  version,
+  description: "Wycenix: the price of a computer set, net and gross",
+  licenses: [{ license: { id: "MIT" } }],
+  purl: `pkg:generic/wycenix@${version}`,
+};
+for (const name of artifacts) {
+  const path = join(args.dist, name);
+  const artifact = {
+    type: "file",
+    "bom-ref": name,
+    name,
+    version,
+    hashes: [{ alg: "SHA-256", content: sha256(path) }],
+  };
+  let needs = [];
+  if (name.endsWith(".deb")) {
+    needs = DebDepends(path).map((pkg) => DebianPackage(pkg, Licence(pkg)));
+  } else if (name.endsWith(".rpm")) {
+    needs = RpmLibraries(path).map((pkg) => DebianPackage(pkg, Licence(pkg)));
+  } else if (name.endsWith("-win64.exe") || name.endsWith("-win64.zip")) {
+    needs = exeComponents;
+  } else if (name.endsWith("-web.zip")) {
+    needs = siteComponents;
+  } else if (!name.endsWith(".tar.gz")) {
+    throw new Error(`sbom: what is ${name}?`);
+  }
+  artifact.description = name.endsWith(".tar.gz") ? "the sources of the commit" : "a build of the application";
+  components.push(artifact);
+  dependencies.push({ ref: name, dependsOn: ["wycenix", ...new Set(needs.map((c) => c["bom-ref"]))].sort() });
+}
+components.push(...[...packages.values()].sort((a, b) => a["bom-ref"].localeCompare(b["bom-ref"])));
+dependencies.push({ ref: "wycenix", dependsOn: [] });
+for (const c of packages.values()) dependencies.push({ ref: c["bom-ref"], dependsOn: [] });
+
+// A name-based UUID (version 5 layout) from the commit and the version.
+const digest = createHash("sha256").update(`wycenix ${version} ${args.commit}`).digest();
+digest[6] = (digest[6] & 0x0f) | 0x50;
+digest[8] = (digest[8] & 0x3f) | 0x80;
+const hex = digest.subarray(0, 16).toString("hex");
+const uuid = `${hex.slice(0, 8)}-${hex.slice(8, 12)}-${hex.slice(12, 16)}-${hex.slice(16, 20)}-${hex.slice(20)}`;
+
+const bom = {
+  bomFormat: "CycloneDX",
+  specVersion: "1.6",
+  serialNumber: `urn:uuid:${uuid}`,
+  version: 1,
+  metadata: {
+    timestamp: new Date(Number(args.epoch) * 1000).toISOString().replace(/\.000Z$/, "Z"),
+    tools: { components: [{ type: "application", name: "wycenix tools/sbom.mjs", version }] },
+    component: application,
+  },
+  components,
+  dependencies,
+};
+process.stdout.write(`${JSON.stringify(bom, null, 2)}\n`);
