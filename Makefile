@@ -21,7 +21,7 @@ RELEASE_PACKAGES := $(HOST_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) git dpk
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
                  xvfb openbox xdotool wmctrl x11-utils libxcb1-dev libxcb-damage0-dev valgrind \
                  dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64 qt6ct fonts-croscore \
-                 clang-format-14 reuse rpm rpmlint
+                 clang-format-14 reuse rpm rpmlint openssl unzip
 WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) libgtest-dev wine wine64 git xvfb openbox xdotool wmctrl x11-utils
 WEB_TEST_PACKAGES := $(WEB_PACKAGES) libgtest-dev googletest chromium
 TEST_PACKAGES += $(WINDOWS_TEST_PACKAGES) $(WEB_TEST_PACKAGES) $(RELEASE_PACKAGES)

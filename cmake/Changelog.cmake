@@ -88,7 +88,8 @@ macro(_wycenix_changelog_entry)
   if(rpm)
     string(APPEND rpm "\n")
   endif()
-  string(APPEND rpm "* ${weekday_name} ${month_name} ${d} ${year} ${author} - ${version}\n${rpm_notes}")
+  # The RPM release of each version is 1, CPack's own.
+  string(APPEND rpm "* ${weekday_name} ${month_name} ${d} ${year} ${author} - ${version}-1\n${rpm_notes}")
 endmacro()
 
 set(_wycenix_month_offsets X 0 3 2 5 0 3 5 1 4 6 2 4)

@@ -49,7 +49,9 @@ set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_AUTOREQ ON)
 set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
 set(CPACK_PACKAGE_RELOCATABLE OFF)
-set(CPACK_RPM_PACKAGE_REQUIRES "liberation-sans-fonts, liberation-serif-fonts")
+set(CPACK_RPM_PACKAGE_SUMMARY "Computer set price calculator")
+# The fonts by what they provide, as RPM distributions name fonts.
+set(CPACK_RPM_PACKAGE_REQUIRES "font(liberationsans), font(liberationserif)")
 set(rpm_changelog ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
 file(CONFIGURE OUTPUT ${rpm_changelog} CONTENT "${WYCENIX_RPM_CHANGELOG}")
 set(CPACK_RPM_CHANGELOG_FILE ${rpm_changelog})
@@ -57,7 +59,8 @@ set(CPACK_RPM_CHANGELOG_FILE ${rpm_changelog})
 # times from SOURCE_DATE_EPOCH, and no build host's name.
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
-%define _buildhost wycenix.build")
+%define _buildhost wycenix.build
+%define packager ${CPACK_PACKAGE_CONTACT}")
 # Directories that the system owns are not the package's.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
   /usr/share/applications /usr/share/metainfo /usr/share/icons /usr/share/icons/hicolor /usr/share/man

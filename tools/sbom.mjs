@@ -84,7 +84,23 @@ function RpmLibraries(rpm) {
   const sonames = run("rpm", "-qp", "--requires", rpm).split("\n")
     .map((line) => /^(lib[^()\s]+\.so[.0-9]*)\(/.exec(line.trim()))
     .filter(Boolean).map((match) => match[1]);
-  return [...new Set(sonames)].map((soname) => run("dpkg-query", "-S", `*/${soname}`).split("\n")[0].split(":")[0]);
+  const cache = run("ldconfig", "-p").split("\n");
+  return [...new Set(sonames)].map((soname) => {
+    // "libc.so.6 (libc6,x86-64) => /lib/x86_64-linux-gnu/libc.so.6": this machine's own architecture.
+    const entry = cache.find((line) => line.trim().startsWith(`${soname} (`) && line.includes("x86-64"));
+    if (!entry) throw new Error(`sbom: no ${soname} on this machine`);
+    // With /usr merged, the package database may name either path.
+    const path = entry.split("=> ")[1].trim();
+    for (const candidate of [path, path.startsWith("/usr/") ? path.slice(4) : `/usr${path}`]) {
+      try {
+        const owner = execFileSync("dpkg-query", ["-S", candidate], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+        return owner.split(":")[0];
+      } catch {
+        // not under this name
+      }
+    }
+    throw new Error(`sbom: no Debian package holds ${path}`);
+  });
 }
 
 function Licence(name) {

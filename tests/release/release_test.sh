@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wycenix developers
+# SPDX-License-Identifier: MIT
+#
+# release_test.sh   (make release-test)
+# Makes a release of the commit checked out, as a user would from a clone,
+# and checks every artifact: sums, the source archive against the commit,
+# the packages' contents, the licence notices, the bill of materials; builds
+# the program from the source archive; makes a second release in another
+# folder and compares the sums; then signs a release with throwaway keys and
+# verifies it, the uninstaller that a silent install leaves included.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+tests=$root/tests/release
+work=$(mktemp -d /tmp/wycenix-release-test.XXXXXX)
+export GNUPGHOME=$work/gnupg
+cleanup() {
+  [ -d "$GNUPGHOME" ] && gpgconf --kill all 2>/dev/null
+  if [ -s "$work/wine/wineserver.pid" ] || [ -d "$work/wine/prefix" ]; then
+    WINEPREFIX=$work/wine/prefix wineserver -k 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "release test: $*" >&2; exit 1; }
+step() { echo "release test: $*"; }
+
+# The commit under test in two clones, at folders of different depth.
+a=$work/a/wycenix
+b=$work/another/folder/wycenix
+git clone -q --no-hardlinks "$root" "$a"
+git clone -q --no-hardlinks "$root" "$b"
+version=$(sed -n 's/^  VERSION \([0-9.]*\)$/\1/p' "$a/CMakeLists.txt")
+
+release() { # CLONE LOG [VAR=VALUE...]
+  local clone=$1 log=$2
+  shift 2
+  (cd "$clone" && env "$@" tools/release >"$log" 2>&1) || { tail -n 40 "$log" >&2; fail "make release failed in $clone"; }
+}
+
+step "a release in $a"
+release "$a" "$work/a.log"
+dist=$a/dist
+grep -q "unsigned: no WYCENIX_GPG_KEY" "$work/a.log" || fail "an unsigned release does not say so"
+
+expected="SHA256SUMS
+wycenix-$version-1.x86_64.rpm
+wycenix-$version-web.zip
+wycenix-$version-win64.exe
+wycenix-$version-win64.zip
+wycenix-$version.cdx.json
+wycenix-$version.tar.gz
+wycenix_${version}_amd64.deb"
+[ "$(cd "$dist" && ls -1 | sort)" = "$expected" ] || fail "dist/ holds $(ls "$dist"), not the release's files"
+(cd "$dist" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c SHA256SUMS fails"
+[ "$(cut -c 67- "$dist/SHA256SUMS" | sort)" = "$(echo "$expected" | grep -vx SHA256SUMS)" ] ||
+  fail "SHA256SUMS does not cover every other file"
+
+step "the source archive is the commit"
+diff <(tar -tzf "$dist/wycenix-$version.tar.gz" | grep -v '/$' | sed "s#^wycenix-$version/##" | sort) \
+  <(git -C "$a" ls-files | sort) || fail "the source archive is not the commit's tracked files"
+
+step "the Linux packages"
+dpkg-deb -c "$dist/wycenix_${version}_amd64.deb" | grep -q ' \./usr/bin/wycenix$' || fail "the .deb has no /usr/bin/wycenix"
+rpm -qlp "$dist/wycenix-$version-1.x86_64.rpm" | grep -qx /usr/bin/wycenix || fail "the .rpm has no /usr/bin/wycenix"
+rpm -qp --requires "$dist/wycenix-$version-1.x86_64.rpm" | grep -q '^libQt6Widgets\.so\.6' ||
+  fail "the .rpm does not require Qt 6"
+[ "$(rpm -qp --queryformat '%{PREFIXES}' "$dist/wycenix-$version-1.x86_64.rpm")" = "(none)" ] ||
+  fail "the .rpm is relocatable"
+(cd "$work" && rpmlint --config "$root/packaging/rpmlint.toml" "$dist/wycenix-$version-1.x86_64.rpm") \
+  >"$work/rpmlint.log" 2>&1 || { cat "$work/rpmlint.log" >&2; fail "rpmlint reports errors"; }
+grep -q " 0 errors, 0 warnings" "$work/rpmlint.log" || { cat "$work/rpmlint.log" >&2; fail "rpmlint reports warnings"; }
+rpm --root "$work/rpmroot" --initdb
+rpm --root "$work/rpmroot" -i --nodeps "$dist/wycenix-$version-1.x86_64.rpm" || fail "the .rpm does not install"
+[ -x "$work/rpmroot/usr/bin/wycenix" ] || fail "the installed .rpm has no /usr/bin/wycenix"
+
+step "licence notices"
+unzip -q "$dist/wycenix-$version-win64.zip" -d "$work/portable"
+[ "$(ls "$work/portable")" = "wycenix-$version-win64" ] || fail "the Windows zip does not unpack into one folder"
+unzip -q "$dist/wycenix-$version-web.zip" -d "$work/site"
+[ "$(ls "$work/site")" = "wycenix-$version-web" ] || fail "the site zip does not unpack into one folder"
+portable=$work/portable/wycenix-$version-win64
+site=$work/site/wycenix-$version-web
+# Beside the program, the project's licence and each linked library's, copied
+# from Debian's own files.
+check_notices() { # FOLDER NOTICE=DEBIAN_FILE...
+  local folder=$1
+  shift
+  cmp -s "$folder/LICENSE.txt" "$root/LICENSE" || fail "$folder has not the project's LICENSE.txt"
+  for pair in "$@"; do
+    cmp -s "$folder/licenses/${pair%%=*}" "${pair#*=}" || fail "$folder/licenses/${pair%%=*} is not ${pair#*=}"
+  done
+}
+check_notices "$portable" mingw-w64.txt=/usr/share/doc/mingw-w64-x86-64-dev/copyright \
+  gcc.txt=/usr/share/doc/gcc-mingw-w64-base/copyright
+for component in "MinGW-w64 runtime" "MinGW-w64 winpthreads" "libstdc++" "libgcc"; do
+  grep -qx "$component" "$portable/licenses/README.txt" || fail "the exe's notices do not name $component"
+done
+check_notices "$site" musl.txt=/usr/share/emscripten/system/lib/libc/musl/COPYRIGHT \
+  emscripten.txt=/usr/share/doc/emscripten/copyright
+for component in musl "libc++" "libc++abi" Emscripten; do
+  grep -qx "$component" "$site/licenses/README.txt" || fail "the site's notices do not name $component"
+done
+head -n 5 "$site/wycenix.js" | grep -q "SPDX-License-Identifier: MIT" || fail "wycenix.js lost emscripten's licence header"
+dpkg-deb -c "$dist/wycenix_${version}_amd64.deb" | grep -q ' \./usr/share/doc/wycenix/copyright$' ||
+  fail "the .deb has no copyright file"
+
+step "the bill of materials"
+cp "$tests/package.json" "$tests/package-lock.json" "$tests/validate_sbom.mjs" "$work/"
+npm ci --no-audit --no-fund --ignore-scripts --prefix "$work" >"$work/npm.log" 2>&1 ||
+  { cat "$work/npm.log" >&2; fail "npm ci of the validator failed"; }
+node "$work/validate_sbom.mjs" "$dist/wycenix-$version.cdx.json" "$dist" || fail "the bill of materials is not valid"
+
+step "the program builds from the source archive alone"
+mkdir "$work/unpacked"
+tar -xzf "$dist/wycenix-$version.tar.gz" -C "$work/unpacked"
+src=$work/unpacked/wycenix-$version
+[ ! -e "$src/.git" ] || fail "the source archive holds .git"
+# As make run does.
+cmake -S "$src" -B "$work/unpacked-build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+  -DWYCENIX_BENCHMARKS=OFF >"$work/unpacked.log" 2>&1 &&
+  cmake --build "$work/unpacked-build" --target wycenix >>"$work/unpacked.log" 2>&1 ||
+  { tail -n 30 "$work/unpacked.log" >&2; fail "the unpacked source archive does not build"; }
+[ -x "$work/unpacked-build/app/wycenix" ] || fail "no program built from the source archive"
+
+step "a changed work tree is refused"
+touch "$a/uncommitted"
+if (cd "$a" && tools/release >"$work/dirty.log" 2>&1); then fail "a release was made from a work tree with changes"; fi
+grep -q "uncommitted changes" "$work/dirty.log" || { cat "$work/dirty.log" >&2; fail "the refusal does not say why"; }
+rm "$a/uncommitted"
+
+step "a second release, in $b"
+release "$b" "$work/b.log"
+diff "$dist/SHA256SUMS" "$b/dist/SHA256SUMS" || fail "two releases of one commit differ"
+
+step "a signed release"
+mkdir -m 700 "$GNUPGHOME"
+gpg --batch --quiet --passphrase '' --quick-gen-key "Wycenix test <release-test@wycenix.invalid>" ed25519 sign 1d
+fingerprint=$(gpg --batch --with-colons --list-keys | awk -F: '$1 == "fpr" { print $10; exit }')
+gpg --batch --export "$fingerprint" >"$work/public.gpg"
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Wycenix test" -keyout "$work/key.pem" \
+  -out "$work/cert.pem" 2>/dev/null
+signed=$work/signed
+release "$b" "$work/c.log" WYCENIX_DIST="$signed" WYCENIX_GPG_KEY="$fingerprint" \
+  WYCENIX_CODESIGN_CERT="$work/cert.pem" WYCENIX_CODESIGN_KEY="$work/key.pem"
+(cd "$signed" && sha256sum --quiet -c SHA256SUMS) || fail "the signed release's sums do not match"
+gpgv --keyring "$work/public.gpg" "$signed/SHA256SUMS.asc" "$signed/SHA256SUMS" 2>/dev/null ||
+  fail "gpgv rejects SHA256SUMS.asc"
+cp "$signed/SHA256SUMS" "$work/tampered"
+printf '%s' "$(head -c 1 "$work/tampered" | tr '0-9a-f' '1-9a-f0')" | dd of="$work/tampered" bs=1 count=1 conv=notrunc 2>/dev/null
+if gpgv --keyring "$work/public.gpg" "$signed/SHA256SUMS.asc" "$work/tampered" 2>/dev/null; then
+  fail "gpgv accepts the signature over a changed SHA256SUMS"
+fi
+unzip -q "$signed/wycenix-$version-win64.zip" -d "$work/signed-portable"
+signed_exe=$work/signed-portable/wycenix-$version-win64/wycenix.exe
+verify() { osslsigncode verify -CAfile "$work/cert.pem" -in "$1" >"$work/verify.log" 2>&1 || { cat "$work/verify.log" >&2; fail "$1 does not verify"; }; }
+verify "$signed_exe"
+verify "$signed/wycenix-$version-win64.exe"
+osslsigncode remove-signature -in "$signed_exe" -out "$work/unsigned.exe" >/dev/null
+cmp "$work/unsigned.exe" "$portable/wycenix.exe" || fail "the signed exe, its signature removed, is not the unsigned one"
+
+step "the signed installer, installed silently under Wine"
+wine_state=$work/wine
+"$root/tools/with-desktop" "$root/tools/wine-run" "$wine_state" "$signed/wycenix-$version-win64.exe" /S \
+  >"$work/wine.log" 2>&1 || { cat "$work/wine.log" >&2; fail "the installer failed"; }
+WINEPREFIX=$wine_state/prefix timeout 120 wineserver -w
+installed="$wine_state/prefix/drive_c/Program Files/Wycenix"
+verify "$installed/wycenix.exe"
+verify "$installed/Uninstall.exe"
+check_notices "$installed" mingw-w64.txt=/usr/share/doc/mingw-w64-x86-64-dev/copyright \
+  gcc.txt=/usr/share/doc/gcc-mingw-w64-base/copyright
+
+echo "release test: $(ls "$dist" | wc -l) files, the same from two folders; signed, they verify"

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// node validate_sbom.mjs BOM.json [DIST]
+// Validates a bill of materials with CycloneDX's own strict validator for
+// version 1.6, and parses every licence expression in it as SPDX. With DIST,
+// also checks that it lists every artifact there with its hash and with what
+// it holds or needs.
+import { createHash } from "node:crypto";
+import { readFileSync, readdirSync } from "node:fs";
+import { join } from "node:path";
+import { Spec, Validation } from "@cyclonedx/cyclonedx-library";
+import parse from "spdx-expression-parse";
+
+const text = readFileSync(process.argv[2], "utf8");
+const errors = await new Validation.JsonStrictValidator(Spec.Version.v1dot6).validate(text);
+if (errors !== null) {
+  console.error(`not valid CycloneDX 1.6: ${JSON.stringify(errors, null, 2)}`);
+  process.exit(1);
+}
+
+const bom = JSON.parse(text);
+const all = [bom.metadata.component, ...bom.components.flatMap(function walk(c) {
+  return [c, ...(c.components ?? []).flatMap(walk)];
+})];
+let expressions = 0;
+for (const component of all) {
+  for (const licence of component.licenses ?? []) {
+    const expression = licence.expression ?? licence.license?.id;
+    try {
+      parse(expression);
+      ++expressions;
+    } catch (error) {
+      console.error(`${component.name}: "${expression}" is no SPDX expression: ${error.message}`);
+      process.exit(1);
+    }
+  }
+}
+// What each kind of artifact must be shown to hold or need, at the least.
+const kNeeds = [
+  [/\.(deb|rpm)$/, ["deb:libqt6widgets6", "deb:libc6"]],
+  [/-win64\.(exe|zip)$/, ["#libstdc++", "#libgcc", "#mingw-w64-runtime"]],
+  [/-web\.zip$/, ["#musl", "#libc++", "#libc++abi", "#emscripten"]],
+];
+const dist = process.argv[3];
+for (const name of dist ? readdirSync(dist).filter((n) => !/^SHA256SUMS|\.cdx\.json$/.test(n)) : []) {
+  const fail = (why) => {
+    console.error(`${name}: ${why}`);
+    process.exit(1);
+  };
+  const artifact = bom.components.find((c) => c.name === name);
+  if (!artifact) fail("not in the bill of materials");
+  const hash = createHash("sha256").update(readFileSync(join(dist, name))).digest("hex");
+  if (artifact.hashes?.[0]?.content !== hash) fail("its SHA-256 is not the one listed");
+  const needs = bom.dependencies.find((d) => d.ref === artifact["bom-ref"])?.dependsOn ?? [];
+  for (const [pattern, wanted] of kNeeds) {
+    if (!pattern.test(name)) continue;
+    for (const want of wanted) {
+      if (!needs.some((ref) => ref === want || ref.endsWith(want))) fail(`it does not list ${want}`);
+    }
+  }
+}
+
+console.log(`valid CycloneDX ${bom.specVersion}: ${all.length} components, ${expressions} licence expressions`);
