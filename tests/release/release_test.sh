@@ -62,10 +62,13 @@ diff <(tar -tzf "$dist/wycenix-$version.tar.gz" | grep -v '/$' | sed "s#^wycenix
   <(git -C "$a" ls-files | sort) || fail "the source archive is not the commit's tracked files"
 
 step "the Linux packages"
-dpkg-deb -c "$dist/wycenix_${version}_amd64.deb" | grep -q ' \./usr/bin/wycenix$' || fail "the .deb has no /usr/bin/wycenix"
-rpm -qlp "$dist/wycenix-$version-1.x86_64.rpm" | grep -qx /usr/bin/wycenix || fail "the .rpm has no /usr/bin/wycenix"
-rpm -qp --requires "$dist/wycenix-$version-1.x86_64.rpm" | grep -q '^libQt6Widgets\.so\.6' ||
-  fail "the .rpm does not require Qt 6"
+# Listings are read whole: grep -q would stop reading and break the pipe.
+deb_files=$(dpkg-deb -c "$dist/wycenix_${version}_amd64.deb")
+rpm_files=$(rpm -qlp "$dist/wycenix-$version-1.x86_64.rpm")
+rpm_requires=$(rpm -qp --requires "$dist/wycenix-$version-1.x86_64.rpm")
+grep -q ' \./usr/bin/wycenix$' <<<"$deb_files" || fail "the .deb has no /usr/bin/wycenix"
+grep -qx /usr/bin/wycenix <<<"$rpm_files" || fail "the .rpm has no /usr/bin/wycenix"
+grep -q '^libQt6Widgets\.so\.6' <<<"$rpm_requires" || fail "the .rpm does not require Qt 6"
 [ "$(rpm -qp --queryformat '%{PREFIXES}' "$dist/wycenix-$version-1.x86_64.rpm")" = "(none)" ] ||
   fail "the .rpm is relocatable"
 (cd "$work" && rpmlint --config "$root/packaging/rpmlint.toml" "$dist/wycenix-$version-1.x86_64.rpm") \
@@ -102,9 +105,9 @@ check_notices "$site" musl.txt=/usr/share/emscripten/system/lib/libc/musl/COPYRI
 for component in musl "libc++" "libc++abi" Emscripten; do
   grep -qx "$component" "$site/licenses/README.txt" || fail "the site's notices do not name $component"
 done
-head -n 5 "$site/wycenix.js" | grep -q "SPDX-License-Identifier: MIT" || fail "wycenix.js lost emscripten's licence header"
-dpkg-deb -c "$dist/wycenix_${version}_amd64.deb" | grep -q ' \./usr/share/doc/wycenix/copyright$' ||
-  fail "the .deb has no copyright file"
+[[ "$(head -n 5 "$site/wycenix.js")" == *"SPDX-License-Identifier: MIT"* ]] ||
+  fail "wycenix.js lost emscripten's licence header"
+grep -q ' \./usr/share/doc/wycenix/copyright$' <<<"$deb_files" || fail "the .deb has no copyright file"
 
 step "the bill of materials"
 cp "$tests/package.json" "$tests/package-lock.json" "$tests/validate_sbom.mjs" "$work/"
