@@ -124,6 +124,7 @@ const application = {
   description: "Wycenix: the price of a computer set, net and gross",
   licenses: [{ license: { id: "MIT" } }],
   purl: `pkg:generic/wycenix@${version}`,
+  properties: [{ name: "wycenix:commit", value: args.commit }],
 };
 for (const name of artifacts) {
   const path = join(args.dist, name);

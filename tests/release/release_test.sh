@@ -75,7 +75,8 @@ grep -q '^libQt6Widgets\.so\.6' <<<"$rpm_requires" || fail "the .rpm does not re
   >"$work/rpmlint.log" 2>&1 || { cat "$work/rpmlint.log" >&2; fail "rpmlint reports errors"; }
 grep -q " 0 errors, 0 warnings" "$work/rpmlint.log" || { cat "$work/rpmlint.log" >&2; fail "rpmlint reports warnings"; }
 rpm --root "$work/rpmroot" --initdb
-rpm --root "$work/rpmroot" -i --nodeps "$dist/wycenix-$version-1.x86_64.rpm" || fail "the .rpm does not install"
+rpm --root "$work/rpmroot" -i --nodeps "$dist/wycenix-$version-1.x86_64.rpm" 2>"$work/rpm.log" ||
+  { cat "$work/rpm.log" >&2; fail "the .rpm does not install"; }
 [ -x "$work/rpmroot/usr/bin/wycenix" ] || fail "the installed .rpm has no /usr/bin/wycenix"
 
 step "licence notices"
@@ -140,7 +141,7 @@ diff "$dist/SHA256SUMS" "$b/dist/SHA256SUMS" || fail "two releases of one commit
 step "a signed release"
 mkdir -m 700 "$GNUPGHOME"
 gpg --batch --quiet --passphrase '' --quick-gen-key "Wycenix test <release-test@wycenix.invalid>" ed25519 sign 1d
-fingerprint=$(gpg --batch --with-colons --list-keys | awk -F: '$1 == "fpr" { print $10; exit }')
+fingerprint=$(gpg --batch --with-colons --list-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
 gpg --batch --export "$fingerprint" >"$work/public.gpg"
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Wycenix test" -keyout "$work/key.pem" \
   -out "$work/cert.pem" 2>/dev/null
