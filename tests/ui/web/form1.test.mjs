@@ -70,8 +70,14 @@ function watch(page) {
   page.on("pageerror", (error) => consoleMessages.push(`page error: ${error.message}`));
 }
 
+// The page focuses Text1 from its HTML, before the module has run; the
+// module's first act that a page shows is the window's zoom, set after the
+// buttons are wired. Until then a click would do nothing and the layout
+// would not yet fit a narrow screen.
 async function ready(page) {
-  await page.waitForFunction(() => document.activeElement?.id === "Text1", null, { timeout: kDeadline });
+  await page.waitForFunction(
+    () => document.activeElement?.id === "Text1" && document.getElementById("Form1").style.zoom !== "",
+    null, { timeout: kDeadline });
 }
 
 async function closePage(page) {
