@@ -56,7 +56,9 @@ public:
     virtual bool checked(std::size_t control) const = 0;
     // The user's regional decimal separator, asked for at each calculation.
     virtual std::string decimalSeparator() const = 0;
-    // Modal to the window; returns once the user has closed the box.
+    // A box modal to the window. It may still be open when this returns, as
+    // in a browser, which cannot wait for the user; so a command shows its
+    // message as its very last act and touches nothing after it.
     virtual void showMessage(const Message& message) = 0;
 
 protected:

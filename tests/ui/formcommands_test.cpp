@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <ostream>
@@ -111,11 +112,12 @@ class LoggingForm final : public FormView {
 public:
     mutable std::vector<std::string> log;
     bool netPrices = false;
+    std::string price = "1"; // what every price box holds
 
     std::string boxText(std::size_t control) const override
     {
         log.push_back("read " + Name(control));
-        return "1";
+        return price;
     }
     void setBoxText(std::size_t control, std::string_view text) override
     {
@@ -184,6 +186,41 @@ TEST(CommandControls, EachButtonRunsItsOwnCommand)
         EXPECT_EQ(kFormControls[kCommandButtons[i]].command, expected[i].second);
     }
 }
+
+// A message box may still be open when showMessage returns (a browser cannot
+// wait for it), so it must be the command's last act: a write after it would
+// land behind the open box, a second box on top of the first.
+struct MessageLastCase {
+    const char* name;
+    Command command;
+    const char* price;
+    std::string_view title;
+};
+
+void PrintTo(const MessageLastCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageLastTest : public testing::TestWithParam<MessageLastCase> {};
+
+TEST_P(MessageLastTest, TheMessageIsTheCommandsLastActAndItsOnlyOne)
+{
+    const MessageLastCase& c = GetParam();
+    LoggingForm form;
+    form.price = c.price;
+    RunCommand(c.command, form);
+    ASSERT_FALSE(form.log.empty());
+    EXPECT_EQ(form.log.back(), "show " + std::string(c.title));
+    EXPECT_EQ(std::count_if(form.log.begin(), form.log.end(),
+                            [](const std::string& line) { return line.starts_with("show"); }),
+              1);
+}
+
+const MessageLastCase kMessageLastCases[] = {
+    {"AuthorBox", Command::ShowAuthor, "1", kAuthorMessage.title},
+    {"ProgramBox", Command::ShowProgram, "1", kProgramMessage.title},
+    {"OverflowWarning", Command::Compute, "3000", kOverflowMessage.title}, // fifteen rows of 3000
+};
+INSTANTIATE_TEST_SUITE_P(Commands, MessageLastTest, testing::ValuesIn(kMessageLastCases),
+                         [](const testing::TestParamInfo<MessageLastCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace wycenix::ui
