@@ -24,10 +24,12 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:wycenix>/wycenix.wasm ${site}/wycenix.wasm
   COMMAND host::wycenix_iconexport ${CMAKE_CURRENT_BINARY_DIR}/icons wycenix ${icon_sizes}
   ${copy_icons}
-  COMMAND host::wycenix_sitegen ${site} ${PROJECT_SOURCE_DIR}/ui/web/style.css ${site_files}
+  COMMAND host::wycenix_sitegen ${site} ${PROJECT_SOURCE_DIR}/ui/web/style.css ${PROJECT_SOURCE_DIR}/ui/web/sw.js
+    ${site_files}
   # The licences travel with the site; the page itself never needs them.
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${WYCENIX_NOTICES} ${site}
-  DEPENDS wycenix ${PROJECT_SOURCE_DIR}/ui/web/style.css ${PROJECT_SOURCE_DIR}/ui/wycenix.xpm
+  DEPENDS wycenix ${PROJECT_SOURCE_DIR}/ui/web/style.css ${PROJECT_SOURCE_DIR}/ui/web/sw.js
+    ${PROJECT_SOURCE_DIR}/ui/wycenix.xpm
     host::wycenix_iconexport host::wycenix_sitegen
   COMMENT "Assembling the web site")
 add_custom_target(wycenix_site ALL DEPENDS ${site}/sw.js)

@@ -87,7 +87,8 @@ EM_JS(int, wycenix_viewport_width, (), { return document.documentElement.clientW
 
 EM_JS(void, wycenix_register_service_worker, (const char* script, int scriptLength), {
     if ("serviceWorker" in navigator)
-        navigator.serviceWorker.register(UTF8ToString(script, scriptLength)).catch(() => {});
+        // Relative to the page, so that the site works from any folder of a host.
+        navigator.serviceWorker.register(UTF8ToString(script, scriptLength), { scope: "./" }).catch(() => {});
 });
 // clang-format on
 

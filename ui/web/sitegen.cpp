@@ -4,14 +4,15 @@
 // Build tool: writes the web page's static files from the window's tables,
 // as the desktop front ends create their controls from them: the window is
 // in the page from its first byte, and the module only brings it to life.
-// sitegen OUTDIR THEME FILE...
+// sitegen OUTDIR THEME WORKER FILE...
 //   OUTDIR/index.html            the page: the window and its message box, language, title,
 //                                icon, security policy
 //   OUTDIR/style.css             the style sheet THEME (the colours of the schemes), then
 //                                where each control stands and its font: one sheet, one
 //                                request before the page is first drawn
 //   OUTDIR/manifest.webmanifest  what a browser needs to install it as an app
-//   OUTDIR/sw.js                 the service worker that keeps the site for offline use
+//   OUTDIR/sw.js                 the service worker WORKER (ui/web/sw.js) that keeps the
+//                                site for offline use, its cache's name and files filled in
 // FILE... are the site's other files, relative to OUTDIR; the service worker
 // stores them all, under a name that changes whenever one of them does.
 #include "ui/formcommands.h"
@@ -21,8 +22,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,6 +47,7 @@ std::string IndexHtml()
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          << "<meta http-equiv=\"Content-Security-Policy\" content=\"" << kSecurityPolicy << "\">\n"
          << "<title>" << kFormTitle << "</title>\n"
+         << "<meta name=\"description\" content=\"" << WYCENIX_DESCRIPTION << "\">\n"
          << "<link rel=\"icon\" type=\"image/png\" sizes=\"32x32\" href=\"" << kIcon << "\">\n"
          << "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
          << "<link rel=\"stylesheet\" href=\"style.css\">\n"
@@ -65,31 +69,24 @@ std::string Manifest()
     return json.str();
 }
 
-// Cache first: once stored, the site loads without a network; a new build
-// comes with a new cache name, and the old cache goes.
-std::string ServiceWorker(const std::vector<std::string>& files, std::uint64_t version)
+// The worker's source with its two blanks filled: the cache's name and the
+// files it keeps. Empty when the source lacks either.
+std::string ServiceWorker(std::string worker, const std::vector<std::string>& files, std::uint64_t version)
 {
-    std::ostringstream js;
-    js << "const CACHE = \"wycenix-" << std::hex << version << std::dec << "\";\n"
-       << "const FILES = [\"./\", \"index.html\", \"style.css\", \"manifest.webmanifest\"";
+    std::ostringstream name, list;
+    name << "wycenix-" << std::hex << version;
+    list << "[\"./\", \"index.html\", \"style.css\", \"manifest.webmanifest\"";
     for (const std::string& file : files)
-        js << ", \"" << file << '"';
-    js << "];\n"
-       << "self.addEventListener(\"install\", (event) => {\n"
-       << "  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));\n"
-       << "});\n"
-       << "self.addEventListener(\"activate\", (event) => {\n"
-       << "  event.waitUntil(caches.keys()\n"
-       << "    .then((names) => Promise.all(names.filter((name) => name !== CACHE).map((name) => "
-          "caches.delete(name))))\n"
-       << "    .then(() => self.clients.claim()));\n"
-       << "});\n"
-       << "self.addEventListener(\"fetch\", (event) => {\n"
-       << "  if (event.request.method !== \"GET\") return;\n"
-       << "  event.respondWith(caches.match(event.request, {ignoreSearch: true})\n"
-       << "    .then((stored) => stored || fetch(event.request)));\n"
-       << "});\n";
-    return js.str();
+        list << ", \"" << file << '"';
+    list << "]";
+    for (const auto& [blank, value] :
+         {std::pair{std::string("@CACHE@"), name.str()}, std::pair{std::string("@FILES@"), list.str()}}) {
+        const std::size_t at = worker.find(blank);
+        if (at == std::string::npos)
+            return {};
+        worker.replace(at, blank.size(), value);
+    }
+    return worker;
 }
 
 // FNV-1a over the contents of every file and the generated pages.
@@ -108,38 +105,49 @@ bool Write(const std::string& path, const std::string& text)
     return static_cast<bool>(out);
 }
 
+std::optional<std::string> Read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "sitegen: cannot read %s\n", path.c_str());
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: sitegen OUTDIR THEME FILE...\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: sitegen OUTDIR THEME WORKER FILE...\n");
         return 2;
     }
     const std::string dir = argv[1];
-    std::ifstream theme(argv[2], std::ios::binary);
-    if (!theme) {
-        std::fprintf(stderr, "sitegen: cannot read %s\n", argv[2]);
+    const auto theme = Read(argv[2]);
+    const auto worker = Read(argv[3]);
+    if (!theme || !worker)
         return 1;
-    }
-    const std::string css = std::string(std::istreambuf_iterator<char>(theme), {}) + web::FormStyle();
+    const std::string css = *theme + web::FormStyle();
     const std::string index = IndexHtml(), manifest = Manifest();
     std::uint64_t version = 0xcbf29ce484222325ULL;
-    Mix(version, index);
-    Mix(version, css);
-    Mix(version, manifest);
+    for (const std::string* part : {&index, &css, &manifest, &*worker})
+        Mix(version, *part);
     std::vector<std::string> files;
-    for (int i = 3; i < argc; ++i) {
-        std::ifstream in(dir + "/" + argv[i], std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "sitegen: cannot read %s/%s\n", dir.c_str(), argv[i]);
+    for (int i = 4; i < argc; ++i) {
+        const auto content = Read(dir + "/" + argv[i]);
+        if (!content)
             return 1;
-        }
-        Mix(version, std::string(std::istreambuf_iterator<char>(in), {}));
+        Mix(version, *content);
         files.emplace_back(argv[i]);
     }
+    const std::string serviceWorker = ServiceWorker(*worker, files, version);
+    if (serviceWorker.empty()) {
+        std::fprintf(stderr, "sitegen: %s lacks @CACHE@ or @FILES@\n", argv[3]);
+        return 1;
+    }
     if (!Write(dir + "/index.html", index) || !Write(dir + "/style.css", css) ||
-        !Write(dir + "/manifest.webmanifest", manifest) || !Write(dir + "/sw.js", ServiceWorker(files, version))) {
+        !Write(dir + "/manifest.webmanifest", manifest) || !Write(dir + "/sw.js", serviceWorker)) {
         std::fprintf(stderr, "sitegen: cannot write into %s\n", dir.c_str());
         return 1;
     }

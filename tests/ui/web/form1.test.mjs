@@ -10,7 +10,9 @@
 // WYCENIX_SITE: the built site; WYCENIX_WEB_CASES: the cases as JSON;
 // WYCENIX_WEB_MODULES: the folder holding node_modules/playwright-core.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { createRequire } from "node:module";
 import { after, before, describe, test } from "node:test";
 import { serve } from "../../../tools/serve-static.mjs";
@@ -24,7 +26,6 @@ let server;
 let browserServer;
 let browser;
 let url;
-const consoleMessages = [];
 
 before(async () => {
   server = await serve(process.env.WYCENIX_SITE);
@@ -62,12 +63,17 @@ async function openPage({ locale = "pl-PL", colorScheme = "light", forcedColors 
   return page;
 }
 
+// Every console error or warning and every page error of the page, kept
+// with it; closePage holds each page to having none.
+const kConsole = new WeakMap();
 function watch(page) {
+  const messages = [];
+  kConsole.set(page, messages);
   page.on("console", (message) => {
     if (message.type() === "error" || message.type() === "warning")
-      consoleMessages.push(`${message.type()}: ${message.text()}`);
+      messages.push(`${message.type()}: ${message.text()}`);
   });
-  page.on("pageerror", (error) => consoleMessages.push(`page error: ${error.message}`));
+  page.on("pageerror", (error) => messages.push(`page error: ${error.message}`));
 }
 
 // The page focuses Text1 from its HTML, before the module has run; the
@@ -80,8 +86,11 @@ async function ready(page) {
     null, { timeout: kDeadline });
 }
 
+// Closes the page's context, then fails if the page said anything on its
+// console from load to close.
 async function closePage(page) {
   await page.context().close();
+  assert.deepEqual(kConsole.get(page), [], `console messages of ${page.url()}`);
 }
 
 const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? "");
@@ -433,12 +442,74 @@ describe("offline", () => {
     await page.click("#Command1");
     assert.equal(await value(page, "Text16"), "78");
     assert.equal(await value(page, "Text17"), "100");
+    await closePage(page);
+  });
+});
+
+describe("the site on a host", () => {
+  // The page's policy forbids every script but the site's own files: one
+  // put into the page as it is served does not run, and the browser says why.
+  test("the security policy is in force: an inline script does not run", async () => {
+    const context = await browser.newContext({ locale: "pl-PL" });
+    const page = await context.newPage();
+    watch(page);
+    await page.route(url, async (route) => {
+      const response = await route.fetch();
+      const body = (await response.text()).replace("</head>", "<script>window.injected = true;</script></head>");
+      await route.fulfill({ response, body });
+    });
+    await page.goto(url);
+    await ready(page);
+    assert.equal(await page.evaluate(() => window.injected), undefined, "the inline script ran");
     await context.close();
+    const messages = kConsole.get(page);
+    assert.equal(messages.length, 1, JSON.stringify(messages));
+    assert.match(messages[0], /Content Security Policy/);
+  });
+
+  // As project pages on common static hosts are: https://example.org/tools/wycenix/.
+  test("from a sub-folder of a host, the site installs its worker there and works offline", async () => {
+    const root = mkdtempSync(join(tmpdir(), "wycenix-host-"));
+    mkdirSync(join(root, "tools"));
+    symlinkSync(process.env.WYCENIX_SITE, join(root, "tools", "wycenix"));
+    const host = await serve(root);
+    const siteUrl = `http://127.0.0.1:${host.address().port}/tools/wycenix/`;
+    const context = await browser.newContext({ locale: "pl-PL" });
+    const page = await context.newPage();
+    watch(page);
+    try {
+      await page.goto(siteUrl);
+      await ready(page);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kDeadline });
+      const scope = await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).scope);
+      assert.equal(scope, siteUrl);
+      host.closeAllConnections();
+      await new Promise((closed) => host.close(closed));
+
+      await page.reload();
+      await ready(page);
+      await page.keyboard.type("100");
+      await page.click("#Command1");
+      assert.equal(await value(page, "Text17"), "100");
+      await closePage(page);
+    } finally {
+      host.close();
+      rmSync(root, { recursive: true, force: true });
+    }
   });
 });
 
 describe("console", () => {
-  test("no console error or warning from load to use", () => {
-    assert.deepEqual(consoleMessages, []);
+  // Every page of these tests is held to a silent console when it closes;
+  // this one uses every command, so that run alone it still covers them.
+  test("no console error or warning from load to use", async () => {
+    const page = await openPage();
+    await page.keyboard.type("100");
+    for (const button of ["Command1", "Command2", "Command3", "Command4"]) {
+      await page.click(`#${button}`);
+      if (await page.evaluate(() => document.getElementById("Message").open))
+        await page.click("#MessageOk");
+    }
+    await closePage(page);
   });
 });
