@@ -20,7 +20,8 @@ const kTypes = {
   ".json": "application/json",
 };
 
-export function serve(folder, port = 0) {
+// HEADERS go with every file, as a host's own would (caching, say).
+export function serve(folder, port = 0, headers = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
@@ -35,7 +36,7 @@ export function serve(folder, port = 0) {
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": kTypes[extname(file)] ?? "application/octet-stream" });
+      response.writeHead(200, { ...headers, "Content-Type": kTypes[extname(file)] ?? "application/octet-stream" });
       response.end(request.method === "HEAD" ? undefined : body);
     } catch {
       response.writeHead(404).end();

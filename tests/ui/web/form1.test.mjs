@@ -8,11 +8,16 @@
 // and offline. No console message may appear from load to use.
 //
 // WYCENIX_SITE: the built site; WYCENIX_WEB_CASES: the cases as JSON;
-// WYCENIX_WEB_MODULES: the folder holding node_modules/playwright-core.
+// WYCENIX_WEB_MODULES: the folder holding node_modules/playwright-core;
+// WYCENIX_SITEGEN, WYCENIX_WEB_THEME, WYCENIX_WEB_WORKER: the build's site
+// writer and its two sources, for second builds of the site.
 import assert from "node:assert/strict";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import {
+  appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, symlinkSync, writeFileSync,
+} from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import { createRequire } from "node:module";
 import { after, before, describe, test } from "node:test";
 import { serve } from "../../../tools/serve-static.mjs";
@@ -50,6 +55,17 @@ after(async () => {
   server?.closeAllConnections();
   server?.close();
 });
+
+// Polls an asynchronous condition until it holds, or the deadline passes
+// (waitForFunction takes a promise for a truthy answer). True when it held.
+async function until(condition) {
+  const deadline = Date.now() + kDeadline;
+  while (Date.now() < deadline) {
+    if (await condition()) return true;
+    await new Promise((later) => setTimeout(later, 50));
+  }
+  return false;
+}
 
 // A fresh page in its own context, the window ready for input (the focus in
 // Text1), with every console message and page error recorded.
@@ -497,6 +513,113 @@ describe("the site on a host", () => {
       rmSync(root, { recursive: true, force: true });
     }
   });
+});
+
+// A second build of the site made from the first by sitegen itself, as the
+// build makes it, with a theme, a module or a file of its own. The file list
+// is the first build's, read from its worker.
+const kFixedFiles = ["./", "index.html", "style.css", "manifest.webmanifest"];
+function siteFiles(site) {
+  const worker = readFileSync(join(site, "sw.js"), "utf8");
+  return JSON.parse(/^const FILES = (\[.*\]);$/m.exec(worker)[1]).filter((file) => !kFixedFiles.includes(file));
+}
+const cacheName = (site) => /^const CACHE = "(.*)";$/m.exec(readFileSync(join(site, "sw.js"), "utf8"))[1];
+function rebuild(from, to, { theme = "", change = () => {} } = {}) {
+  cpSync(from, to, { recursive: true });
+  change(to);
+  const themeFile = join(to, "..", `${basename(to)}-theme.css`);
+  writeFileSync(themeFile, readFileSync(process.env.WYCENIX_WEB_THEME, "utf8") + theme);
+  execFileSync(process.env.WYCENIX_SITEGEN, [to, themeFile, process.env.WYCENIX_WEB_WORKER, ...siteFiles(from)]);
+  return to;
+}
+// A WebAssembly custom section at the end of the module: the module still
+// loads, and its bytes are another build's.
+function markModule(site, mark) {
+  const name = Buffer.from("wycenix-build");
+  const section = Buffer.concat([Buffer.from([0, name.length + 1 + mark.length, name.length]), name, Buffer.from(mark)]);
+  appendFileSync(join(site, "wycenix.wasm"), section);
+}
+
+describe("updates", () => {
+  test("the cache's name covers every file: a build that differs in the module or an icon alone gets a new one",
+    () => {
+      const work = mkdtempSync(join(tmpdir(), "wycenix-builds-"));
+      try {
+        const site = process.env.WYCENIX_SITE;
+        const same = rebuild(site, join(work, "same"));
+        const module = rebuild(site, join(work, "module"), { change: (to) => markModule(to, "B") });
+        const icon = rebuild(site, join(work, "icon"), {
+          change: (to) => appendFileSync(join(to, "icons", "wycenix-32.png"), Buffer.from([0])),
+        });
+        assert.equal(cacheName(same), cacheName(site), "the same files gave another name");
+        assert.notEqual(cacheName(module), cacheName(site), "a new module kept the name");
+        assert.notEqual(cacheName(icon), cacheName(site), "a new icon kept the name");
+      } finally {
+        rmSync(work, { recursive: true, force: true });
+      }
+    });
+
+  // A host whose HTTP cache keeps every file a day: the new worker must still
+  // take build B's module, never A's beside B's page.
+  test("an update never mixes two builds: after build B is served, every file the page uses is B's, offline too",
+    async () => {
+      const work = mkdtempSync(join(tmpdir(), "wycenix-update-"));
+      const a = process.env.WYCENIX_SITE;
+      const b = rebuild(a, join(work, "b"), {
+        theme: ':root { --build: "B"; }\n',
+        change: (to) => {
+          appendFileSync(join(to, "wycenix.js"), '\nself.wycenixBuild = "B";\n');
+          markModule(to, "B");
+        },
+      });
+      const served = join(work, "served");
+      symlinkSync(a, served);
+      const host = await serve(served, 0, { "Cache-Control": "public, max-age=86400" });
+      const hostUrl = `http://127.0.0.1:${host.address().port}/`;
+      const context = await browser.newContext({ locale: "pl-PL" });
+      const page = await context.newPage();
+      watch(page);
+      const cacheNames = () => page.evaluate(() => caches.keys());
+      try {
+        await page.goto(hostUrl);
+        await ready(page);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kDeadline });
+        assert.deepEqual(await cacheNames(), [cacheName(a)]);
+
+        rmSync(served);
+        symlinkSync(b, served);
+        await page.reload();
+        await ready(page);
+        // B's worker installs and takes over once the page has asked for it;
+        // then A's files are gone.
+        assert.ok(await until(async () => {
+          const names = await cacheNames();
+          return names.length === 1 && names[0] === cacheName(b);
+        }), "build B's worker never took over");
+        const build = async () => page.evaluate(async () => ({
+          script: self.wycenixBuild ?? "A",
+          style: getComputedStyle(document.documentElement).getPropertyValue("--build").trim(),
+          module: (await (await globalThis.caches.match("wycenix.wasm")).arrayBuffer()).byteLength,
+        }));
+        const wanted = { script: "B", style: '"B"', module: statSync(join(b, "wycenix.wasm")).size };
+        await page.reload();
+        await ready(page);
+        assert.deepEqual(await build(), wanted);
+
+        host.closeAllConnections();
+        await new Promise((closed) => host.close(closed));
+        await page.reload();
+        await ready(page);
+        assert.deepEqual(await build(), wanted);
+        await page.keyboard.type("100");
+        await page.click("#Command1");
+        assert.equal(await value(page, "Text17"), "100");
+        await closePage(page);
+      } finally {
+        host.close();
+        rmSync(work, { recursive: true, force: true });
+      }
+    });
 });
 
 describe("console", () => {
