@@ -31,6 +31,8 @@ constexpr std::string_view IconName(MessageIcon icon)
     return icon == MessageIcon::Warning ? "Ostrzeżenie" : "Informacja";
 }
 inline constexpr std::string_view kMessageButton = "OK";
+// The mark a drawn icon shows.
+constexpr std::string_view IconMark(MessageIcon icon) { return icon == MessageIcon::Warning ? "!" : "i"; }
 
 inline constexpr Message kAuthorMessage = {MessageIcon::Information, "o autorze", "Autor: Wendoryk"};
 inline constexpr Message kProgramMessage = {MessageIcon::Information, "o programie",

@@ -4,36 +4,45 @@
 
 #include "ui/formcommands.h"
 
+#include <emscripten/html5.h>
+
+#include <array>
 #include <string>
 
 namespace wycenix::ui {
 
 // The program's one window as a web page: the same controls as on any other
 // system, made from the layout tables into the page at build time (see
-// markup.h); this wires its commands and keeps its colours and size.
+// markup.h), its colours and its layout for narrow screens included; this
+// wires its commands.
 class Form1 final : private FormView {
 public:
     Form1();
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 
-    // Where the browser's events for this window arrive.
-    void handleEvent(int handler);
-
 private:
-    void fitViewport();
-    void applyTextColors();
-    void closeMessage();
+    // What a button's click callback is handed: the window and the command.
+    struct Button {
+        Form1* form = nullptr;
+        Command command = Command::Compute;
+    };
+
+    static EM_BOOL OnClick(int eventType, const EmscriptenMouseEvent* event, void* button);
+    static EM_BOOL OnKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* form);
+
+    void run(Command command);
 
     std::string boxText(std::size_t control) const override;
     void setBoxText(std::size_t control, std::string_view text) override;
     bool checked(std::size_t control) const override;
     std::string decimalSeparator() const override;
-    // A modal dialog: the page behind it is inert until OK closes it. The
-    // browser cannot wait for it; every command shows its message last.
+    // A modal dialog: the page behind it is inert until OK or Escape closes
+    // it, and the browser then gives the focus back. It is still open when
+    // this returns.
     void showMessage(const Message& message) override;
 
-    std::string m_focusBeforeMessage;
+    std::array<Button, kCommandButtons.size()> m_buttons{};
 };
 
 } // namespace wycenix::ui

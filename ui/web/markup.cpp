@@ -3,7 +3,9 @@
 #include "ui/web/markup.h"
 
 #include "ui/formcommands.h"
+#include "ui/legiblecolor.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <sstream>
@@ -86,10 +88,52 @@ std::string Font(const FontStyle& font)
            "; text-decoration: " + (font.underline ? "underline" : "none") + ";";
 }
 
+std::string Hex(Rgb color)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", color.red, color.green, color.blue);
+    return text;
+}
+
 // The element that takes a control's rectangle: a check box's <label>.
 std::string PlacedId(const ControlEntry& entry)
 {
     return std::string(entry.name) + (entry.kind == ControlKind::CheckBox ? "Label" : "");
+}
+
+// Below the window's width: one column in the Tab order, each caption beside
+// its box, every box, button and the check box with its caption at least
+// 44 px high, text boxes at 16 px so that phones do not zoom in on focus. The
+// texts that caption nothing (the heading, the instructions, the footnote)
+// come before the price rows if on the desktop they stand above the last of
+// them, after everything if not; the frame, a border only, goes.
+std::string NarrowStyle()
+{
+    const std::string form = "#" + std::string(kForm);
+    const std::string control = form + " ." + std::string(kControlClass);
+    const std::string check = form + " ." + std::string(kCheckClass);
+    int lastRowTop = 0;
+    for (std::size_t box : kPriceBoxes)
+        lastRowTop = std::max(lastRowTop, kFormControls[box].rect.top);
+
+    std::ostringstream css;
+    css << "@media (max-width: " << kNarrowBelowPx - 1 << ".98px) {\n"
+        << form << " { width: auto; height: auto; display: grid; grid-template-columns: auto minmax(0, 1fr); "
+        << "gap: 8px 12px; align-items: center; padding: 12px; overflow: visible; }\n"
+        << control << " { position: static; width: auto; height: auto; }\n"
+        << form << " div." << kControlClass << ", " << check << ", " << form << " button { grid-column: 1 / -1; }\n"
+        << form << " label." << kControlClass << ", " << check << ", " << form << " input[type=\"text\"], " << form
+        << " button { min-height: 44px; }\n"
+        << form << " label." << kControlClass << " { display: flex; align-items: center; }\n"
+        << form << " input[type=\"text\"] { width: 100%; font-size: 16px; }\n"
+        << check << " input { width: 24px; height: 24px; }\n"
+        << form << " fieldset { display: none; }\n";
+    for (const ControlEntry& entry : kFormControls) {
+        if (entry.kind == ControlKind::Label && entry.buddy.empty())
+            css << "#" << entry.name << " { order: " << (entry.rect.top < lastRowTop ? -1 : 1) << "; }\n";
+    }
+    css << "}\n";
+    return css.str();
 }
 
 } // namespace
@@ -97,37 +141,39 @@ std::string PlacedId(const ControlEntry& entry)
 std::string FormMarkup()
 {
     std::ostringstream html;
-    html << "<div id=\"" << kForm << "\">\n";
+    // Busy until the module has wired the buttons (see Form1).
+    html << "<div id=\"" << kForm << "\" aria-busy=\"true\">\n";
     bool first = true;
     for (const ControlEntry& entry : kFormControls) {
         const WebControl& web = kWebControls[static_cast<std::size_t>(entry.kind)];
         const std::string caption = Escaped(entry.caption);
+        const std::string id = "id=\"" + std::string(entry.name) + "\"";
+        const std::string control = " class=\"" + std::string(kControlClass) + "\"";
         switch (entry.kind) {
         case ControlKind::Label:
             if (entry.buddy.empty())
-                html << "<div id=\"" << entry.name << "\" class=\"control\">" << caption << "</div>\n";
+                html << "<div " << id << control << ">" << caption << "</div>\n";
             else
-                html << "<label id=\"" << entry.name << "\" class=\"control\" for=\"" << entry.buddy << "\">" << caption
-                     << "</label>\n";
+                html << "<label " << id << control << " for=\"" << entry.buddy << "\">" << caption << "</label>\n";
             break;
         case ControlKind::TextBox:
-            // The first box has the focus as soon as the page is shown.
-            html << "<input id=\"" << entry.name << "\" class=\"control\" type=\"" << web.type
-                 << "\" autocomplete=\"off\" spellcheck=\"false\"" << (first ? " autofocus" : "") << ">\n";
+            // The first box has the focus as soon as the page is shown. The
+            // text keyboard on phones: a decimal pad would offer ',' as the
+            // decimal mark, and a comma ends a price.
+            html << "<input " << id << control << " type=\"" << web.type << "\" inputmode=\"text\""
+                 << " autocomplete=\"off\" spellcheck=\"false\"" << (first ? " autofocus" : "") << ">\n";
             first = false;
             break;
         case ControlKind::CheckBox:
             // The box and its caption together fill the control's rectangle.
-            html << "<label id=\"" << PlacedId(entry) << "\" class=\"control check\"><input id=\"" << entry.name
-                 << "\" type=\"" << web.type << "\">" << caption << "</label>\n";
+            html << "<label id=\"" << PlacedId(entry) << "\" class=\"" << kControlClass << ' ' << kCheckClass
+                 << "\"><input " << id << " type=\"" << web.type << "\">" << caption << "</label>\n";
             break;
         case ControlKind::Frame:
-            html << "<fieldset id=\"" << entry.name << "\" class=\"control\"><legend>" << caption
-                 << "</legend></fieldset>\n";
+            html << "<fieldset " << id << control << "><legend>" << caption << "</legend></fieldset>\n";
             break;
         case ControlKind::Button:
-            html << "<button id=\"" << entry.name << "\" class=\"control\" type=\"" << web.type << "\">" << caption
-                 << "</button>\n";
+            html << "<button " << id << control << " type=\"" << web.type << "\">" << caption << "</button>\n";
             break;
         }
     }
@@ -135,26 +181,62 @@ std::string FormMarkup()
     return html.str();
 }
 
+// A dialog whose form closes it: OK and Escape close it, and the browser
+// gives the focus back to where it was.
 std::string MessageMarkup()
 {
     std::ostringstream html;
     html << "<dialog id=\"" << kMessage << "\" aria-labelledby=\"" << kMessageTitle << "\" aria-describedby=\""
          << kMessageText << "\">\n"
+         << "<form method=\"dialog\">\n"
          << "<h2 id=\"" << kMessageTitle << "\"></h2>\n"
          << "<span id=\"" << kMessageIcon << "\" role=\"img\"></span>\n"
          << "<p id=\"" << kMessageText << "\"></p>\n"
-         << "<button id=\"" << kMessageOk << "\" type=\"button\" autofocus>" << Escaped(kMessageButton) << "</button>\n"
-         << "</dialog>\n";
+         << "<button id=\"" << kMessageOk << "\" autofocus>" << Escaped(kMessageButton) << "</button>\n"
+         << "</form>\n</dialog>\n";
     return html.str();
 }
 
 std::string FormStyle()
 {
+    const std::string form = "#" + std::string(kForm);
+    const std::string control = form + " ." + std::string(kControlClass);
+    const std::string check = form + " ." + std::string(kCheckClass);
+    const std::string message = "#" + std::string(kMessage);
+    const std::string icon = message + " ." + std::string(kIconClass);
     std::ostringstream css;
-    css << "/* Made from the window's layout tables: where each control stands, its font. */\n";
-    css << "#" << kForm << " { width: " << Px(kFormClientWidth) << "; height: " << Px(kFormClientHeight) << "; "
-        << Font(kFonts[static_cast<std::size_t>(FontRole::Window)]) << " }\n";
-    css << "#" << kMessage << " { " << Font(kFonts[static_cast<std::size_t>(FontRole::Window)]) << " }\n";
+    css << "/* Made from the window's layout tables: where each control stands, its font, its colour. */\n";
+
+    // The faces, and the colours the tables fix, kept legible on each.
+    for (const Scheme& scheme : kSchemes) {
+        const bool media = !scheme.media.empty();
+        if (media)
+            css << "@media " << scheme.media << " {\n";
+        css << ":root { color-scheme: light dark; --face: " << Hex(scheme.face) << "; --text: " << Hex(scheme.text)
+            << "; }\n";
+        for (const ControlEntry& entry : kFormControls) {
+            if (const auto color = ControlTextColor(entry, scheme.face))
+                css << "#" << entry.name << " { color: " << Hex(*color) << "; }\n";
+        }
+        if (media)
+            css << "}\n";
+    }
+
+    css << "body { margin: 0; background: var(--face); color: var(--text); }\n"
+        << form << " { position: relative; overflow: hidden; width: " << Px(kFormClientWidth)
+        << "; height: " << Px(kFormClientHeight) << "; background: var(--face); color: var(--text); "
+        << Font(kFonts[static_cast<std::size_t>(FontRole::Window)]) << " }\n"
+        << control << " { position: absolute; box-sizing: border-box; margin: 0; padding: 0; }\n"
+        << form << " div"
+        << "." << kControlClass << ", " << form << " label." << kControlClass
+        << " { overflow-wrap: normal; line-height: 1.15; }\n"
+        << form << " input[type=\"text\"] { padding: 0 2px; }\n"
+        << check << " { display: flex; align-items: center; gap: 4px; }\n"
+        << check << " input { margin: 0 0 0 2px; }\n"
+        << form << " button { white-space: nowrap; } /* one line, as on the desktop */\n"
+        << form << " fieldset { border: 2px groove; }\n"
+        << form << " legend { margin-left: 6px; padding: 0 2px; }\n";
+
     for (const ControlEntry& entry : kFormControls) {
         const TwipRect& r = entry.rect;
         css << "#" << PlacedId(entry) << " { left: " << Px(r.left) << "; top: " << Px(r.top)
@@ -162,11 +244,22 @@ std::string FormStyle()
             << Font(kFonts[static_cast<std::size_t>(entry.font)]);
         if (entry.kind == ControlKind::Label)
             css << " text-align: " << (entry.align == Align::Center ? "center" : "left") << ";";
-        if (entry.textColor)
-            css << " color: rgb(" << int(entry.textColor->red) << ", " << int(entry.textColor->green) << ", "
-                << int(entry.textColor->blue) << ");";
         css << " }\n";
     }
+
+    css << message << " { max-width: 28rem; " << Font(kFonts[static_cast<std::size_t>(FontRole::Window)]) << " }\n"
+        << message << " h2 { margin: 0 0 0.75rem; font-size: 1em; }\n"
+        << message << " p { display: inline-block; margin: 0 0 1rem 0.75rem; white-space: pre-line; "
+        << "vertical-align: top; } /* a line feed in a message is a line break */\n"
+        << message << " button { display: block; min-width: 6rem; margin: 0 auto; }\n";
+    for (MessageIcon kind : {MessageIcon::Information, MessageIcon::Warning}) {
+        const std::string name = kind == MessageIcon::Warning ? "warning" : "information";
+        css << icon << "." << name << "::before { display: inline-block; width: 1.6em; height: 1.6em; "
+            << "border-radius: " << (kind == MessageIcon::Warning ? "0.2em" : "50%")
+            << "; text-align: center; line-height: 1.6em; font-weight: bold; background: var(--" << name
+            << "-back); color: var(--" << name << "-mark); content: \"" << IconMark(kind) << "\"; }\n";
+    }
+    css << NarrowStyle();
     return css.str();
 }
 

@@ -93,12 +93,11 @@ function watch(page) {
 }
 
 // The page focuses Text1 from its HTML, before the module has run; the
-// module's first act that a page shows is the window's zoom, set after the
-// buttons are wired. Until then a click would do nothing and the layout
-// would not yet fit a narrow screen.
+// window is busy (aria-busy) until the module has wired the buttons. Until
+// then a click would do nothing.
 async function ready(page) {
   await page.waitForFunction(
-    () => document.activeElement?.id === "Text1" && document.getElementById("Form1").style.zoom !== "",
+    () => document.activeElement?.id === "Text1" && !document.getElementById("Form1").hasAttribute("aria-busy"),
     null, { timeout: kDeadline });
 }
 
@@ -404,23 +403,50 @@ describe("colours and screens", () => {
     await closePage(page);
   });
 
-  test("a phone held upright: the whole window scales down to fit, no horizontal scrolling", async () => {
-    const page = await openPage({ viewport: { width: 360, height: 740 } });
-    const seen = await page.evaluate(() => {
-      const form = document.getElementById("Form1").getBoundingClientRect();
-      const box = document.getElementById("Command4").getBoundingClientRect();
-      return { width: form.width, height: form.height, scroll: document.documentElement.scrollWidth,
-        client: document.documentElement.clientWidth, right: box.right };
+  // Below the window's own width, one column in the Tab order, made for a
+  // finger: nothing scrolls sideways, every box, button and the check box
+  // with its caption is at least 44 x 44, text boxes use 16 px or more, the
+  // heading wraps, and after "Oblicz" both totals are in view.
+  const kColumn = ["Label1", "Label19", ...Array.from({ length: 15 }, (_, i) => `Text${i + 1}`), "Text16", "Text17",
+    "Check1Label", "Command1", "Command2", "Command3", "Command4", "Label20"];
+  for (const width of [360, 320]) {
+    test(`a phone ${width} px wide: one column for a finger, the totals in view after "Oblicz"`, async () => {
+      const page = await openPage({ viewport: { width, height: 740 } });
+      const seen = await page.evaluate((column) => {
+        const box = (id) => document.getElementById(id).getBoundingClientRect();
+        const targets = [...document.querySelectorAll("#Form1 input[type=text], #Form1 button, #Form1 .check")];
+        return {
+          scroll: document.documentElement.scrollWidth,
+          client: document.documentElement.clientWidth,
+          tops: column.map((id) => box(id).top),
+          small: targets.map((e) => ({ id: e.id, w: e.getBoundingClientRect().width, h: e.getBoundingClientRect().height }))
+            .filter((t) => t.w < 44 || t.h < 44),
+          fonts: [...document.querySelectorAll("#Form1 input[type=text]")]
+            .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.id),
+          heading: box("Label1").height,
+          headingLine: parseFloat(getComputedStyle(document.getElementById("Label1")).lineHeight),
+        };
+      }, kColumn);
+      assert.ok(seen.scroll <= seen.client, `scrolls sideways: ${seen.scroll} > ${seen.client}`);
+      assert.deepEqual(seen.small, [], "targets under 44 x 44");
+      assert.deepEqual(seen.fonts, [], "text boxes under 16 px");
+      for (let i = 1; i < kColumn.length; ++i)
+        assert.ok(seen.tops[i] > seen.tops[i - 1], `${kColumn[i]} is not below ${kColumn[i - 1]}`);
+      assert.ok(seen.heading > 1.5 * seen.headingLine, "the heading does not wrap");
+
+      await page.fill("#Text1", "100");
+      await page.click("#Command1");
+      assert.equal(await value(page, "Text17"), "100");
+      for (const id of ["Text16", "Text17"]) {
+        const inView = await page.evaluate((id) => {
+          const r = document.getElementById(id).getBoundingClientRect();
+          return r.top >= 0 && r.bottom <= window.innerHeight;
+        }, id);
+        assert.ok(inView, `${id} is out of view after "Oblicz"`);
+      }
+      await closePage(page);
     });
-    assert.ok(seen.scroll <= seen.client, JSON.stringify(seen));
-    assert.ok(seen.width <= 360 && seen.width > 350, JSON.stringify(seen));
-    const scale = seen.width / (cases.clientWidthTwips / 15);
-    assert.ok(Math.abs(seen.height - scale * cases.clientHeightTwips / 15) < 1, "the layout keeps its proportions");
-    await page.fill("#Text1", "100");
-    await page.click("#Command1");
-    assert.equal(await value(page, "Text17"), "100");
-    await closePage(page);
-  });
+  }
 });
 
 describe("installable", () => {
