@@ -449,6 +449,34 @@ describe("colours and screens", () => {
   }
 });
 
+describe("accessibility", () => {
+  // axe-core with the WCAG 2.0, 2.1 and 2.2 A and AA rules, at the desktop's
+  // width, the window's own, and two phones', in both colour schemes. Like any
+  // script put into the page, it needs the page's own policy set aside.
+  const axe = require.resolve("axe-core/axe.min.js");
+  const tags = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa"];
+  for (const width of [1280, 532, 360, 320]) {
+    for (const colorScheme of ["light", "dark"]) {
+      test(`axe-core finds no violation at ${width} px, ${colorScheme}`, async () => {
+        const context = await browser.newContext({
+          locale: "pl-PL", colorScheme, viewport: { width, height: 800 }, bypassCSP: true,
+        });
+        const page = await context.newPage();
+        watch(page);
+        await page.goto(url);
+        await ready(page);
+        await page.addScriptTag({ path: axe });
+        const violations = await page.evaluate(async (values) => {
+          const result = await globalThis.axe.run(document, { runOnly: { type: "tag", values } });
+          return result.violations.map((v) => ({ rule: v.id, where: v.nodes.map((n) => n.target.join(" ")) }));
+        }, tags);
+        assert.deepEqual(violations, []);
+        await closePage(page);
+      });
+    }
+  }
+});
+
 describe("installable", () => {
   test("the manifest makes the site installable as an app", async () => {
     const page = await openPage();
