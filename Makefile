@@ -136,6 +136,10 @@ web-test: web-test-build
 web-bench: web-test-build
 	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_BUILD)/tests/ui/web >/dev/null
 	node bench/web.mjs $(WEB_BUILD) 20
+	mkdir -p $(WEB_BUILD)/bench/lighthouse
+	cp bench/lighthouse/package.json bench/lighthouse/package-lock.json $(WEB_BUILD)/bench/lighthouse/
+	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_BUILD)/bench/lighthouse >/dev/null
+	CHROME_PATH=/usr/bin/chromium node bench/lighthouse.mjs $(WEB_BUILD) $(WEB_BUILD)/bench/lighthouse 3
 
 # Every artifact of the committed sources, checksummed and described, in
 # dist/ (see tools/release for signing).

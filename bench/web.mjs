@@ -32,15 +32,21 @@ function files(folder) {
     return statSync(path).isDirectory() ? files(path) : [path];
   });
 }
-let raw = 0;
-let compressed = 0;
-for (const file of files(site)) {
-  const bytes = readFileSync(file);
-  raw += bytes.length;
-  compressed += gzipSync(bytes, { level: 9 }).length;
+// The page's own files, and the licence texts that travel with them but are
+// never loaded.
+const isLicence = (file) => /\/(LICENSE\.txt|licenses\/[^/]+)$/.test(file);
+for (const [what, wanted] of [["site", (file) => !isLicence(file)], ["licence texts", isLicence]]) {
+  let raw = 0;
+  let compressed = 0;
+  const chosen = files(site).filter(wanted);
+  for (const file of chosen) {
+    const bytes = readFileSync(file);
+    raw += bytes.length;
+    compressed += gzipSync(bytes, { level: 9 }).length;
+  }
+  console.log(`${what}: ${chosen.length} files, ${(raw / 1024).toFixed(1)} KiB raw, ` +
+    `${(compressed / 1024).toFixed(1)} KiB gzip -9${what === "site" ? " (goal: 64 KiB compressed)" : ""}`);
 }
-console.log(`site: ${files(site).length} files, ${(raw / 1024).toFixed(1)} KiB raw, ` +
-  `${(compressed / 1024).toFixed(1)} KiB gzip -9 (goal: 64 KB compressed)`);
 
 // The floor: the same controls, where they stand, as plain HTML.
 const floor = mkdtempSync(join(tmpdir(), "wycenix-floor-"));
@@ -105,7 +111,7 @@ for (const [name, list] of Object.entries(times)) {
   console.log(`${name.padEnd(8)} ready for input: median ${quantile(sorted, 0.5).toFixed(1)} ms, ` +
     `quartiles ${quantile(sorted, 0.25).toFixed(1)}–${quantile(sorted, 0.75).toFixed(1)} ms (${list.length} loads)`);
 }
-console.log(`ratio of medians: ${(medians.wycenix / medians.floor).toFixed(2)} (goal: 1.25 or less)`);
+console.log(`ratio of medians: ${(medians.wycenix / medians.floor).toFixed(2)} (goal: 1.10 or less)`);
 
 const pid = browserServer.process().pid;
 await browser.close();

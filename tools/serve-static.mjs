@@ -9,6 +9,7 @@ import { createServer } from "node:http";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize, resolve, sep } from "node:path";
 import { pathToFileURL } from "node:url";
+import { brotliCompressSync, gzipSync } from "node:zlib";
 
 const kTypes = {
   ".html": "text/html; charset=utf-8",
@@ -20,8 +21,10 @@ const kTypes = {
   ".json": "application/json",
 };
 
-// HEADERS go with every file, as a host's own would (caching, say).
-export function serve(folder, port = 0, headers = {}) {
+// HEADERS go with every file, as a host's own would (caching, say). With
+// COMPRESS, files go compressed (brotli or gzip, as the browser accepts), as
+// real static hosts send them.
+export function serve(folder, port = 0, headers = {}, { compress = false } = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
@@ -35,8 +38,17 @@ export function serve(folder, port = 0, headers = {}) {
       return;
     }
     try {
-      const body = await readFile(file);
-      response.writeHead(200, { ...headers, "Content-Type": kTypes[extname(file)] ?? "application/octet-stream" });
+      let body = await readFile(file);
+      const sent = { ...headers, "Content-Type": kTypes[extname(file)] ?? "application/octet-stream" };
+      const accepted = compress ? String(request.headers["accept-encoding"] ?? "") : "";
+      if (/\bbr\b/.test(accepted)) {
+        body = brotliCompressSync(body);
+        Object.assign(sent, { "Content-Encoding": "br", Vary: "Accept-Encoding" });
+      } else if (/\bgzip\b/.test(accepted)) {
+        body = gzipSync(body, { level: 9 });
+        Object.assign(sent, { "Content-Encoding": "gzip", Vary: "Accept-Encoding" });
+      }
+      response.writeHead(200, sent);
       response.end(request.method === "HEAD" ? undefined : body);
     } catch {
       response.writeHead(404).end();
