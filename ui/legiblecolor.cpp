@@ -50,26 +50,16 @@ Rgb FromHsl(const Hsl& hsl)
     const double x = chroma * (1.0 - std::abs(std::fmod(hsl.hue, 2.0) - 1.0));
     const double m = hsl.lightness - chroma / 2.0;
     double r = 0.0, g = 0.0, b = 0.0;
+    // clang-format off
     switch (static_cast<int>(hsl.hue) % 6) {
-    case 0:
-        r = chroma, g = x;
-        break;
-    case 1:
-        r = x, g = chroma;
-        break;
-    case 2:
-        g = chroma, b = x;
-        break;
-    case 3:
-        g = x, b = chroma;
-        break;
-    case 4:
-        r = x, b = chroma;
-        break;
-    default:
-        r = chroma, b = x;
-        break;
+    case 0: r = chroma, g = x; break;
+    case 1: r = x, g = chroma; break;
+    case 2: g = chroma, b = x; break;
+    case 3: g = x, b = chroma; break;
+    case 4: r = x, b = chroma; break;
+    default: r = chroma, b = x; break;
     }
+    // clang-format on
     return {Channel(r + m), Channel(g + m), Channel(b + m)};
 }
 

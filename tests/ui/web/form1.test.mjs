@@ -108,6 +108,27 @@ async function closePage(page) {
   assert.deepEqual(kConsole.get(page), [], `console messages of ${page.url()}`);
 }
 
+// The service worker has stored the site and is in charge of the page: it
+// claims it once active.
+const workerInCharge = (page) =>
+  page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kDeadline });
+
+// A server and every connection it holds, gone.
+async function stop(server) {
+  server.closeAllConnections();
+  await new Promise((closed) => server.close(closed));
+}
+
+// Reloads the page, and "Oblicz" with 100 in Text1 gives 78 and 100.
+async function reloadAndCompute(page) {
+  await page.reload();
+  await ready(page);
+  await page.keyboard.type("100");
+  await page.click("#Command1");
+  assert.equal(await value(page, "Text16"), "78");
+  assert.equal(await value(page, "Text17"), "100");
+}
+
 const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? "");
 const value = (page, id) => page.inputValue(`#${id}`);
 
@@ -501,17 +522,9 @@ describe("offline", () => {
     watch(page);
     await page.goto(ownUrl);
     await ready(page);
-    // Stored and in charge of the page: the worker claims it once active.
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kDeadline });
-    own.closeAllConnections();
-    await new Promise((closed) => own.close(closed));
-
-    await page.reload();
-    await ready(page);
-    await page.keyboard.type("100");
-    await page.click("#Command1");
-    assert.equal(await value(page, "Text16"), "78");
-    assert.equal(await value(page, "Text17"), "100");
+    await workerInCharge(page);
+    await stop(own);
+    await reloadAndCompute(page);
     await closePage(page);
   });
 });
@@ -550,17 +563,11 @@ describe("the site on a host", () => {
     try {
       await page.goto(siteUrl);
       await ready(page);
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kDeadline });
+      await workerInCharge(page);
       const scope = await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).scope);
       assert.equal(scope, siteUrl);
-      host.closeAllConnections();
-      await new Promise((closed) => host.close(closed));
-
-      await page.reload();
-      await ready(page);
-      await page.keyboard.type("100");
-      await page.click("#Command1");
-      assert.equal(await value(page, "Text17"), "100");
+      await stop(host);
+      await reloadAndCompute(page);
       await closePage(page);
     } finally {
       host.close();
@@ -637,7 +644,7 @@ describe("updates", () => {
       try {
         await page.goto(hostUrl);
         await ready(page);
-        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kDeadline });
+        await workerInCharge(page);
         assert.deepEqual(await cacheNames(), [cacheName(a)]);
 
         rmSync(served);
@@ -660,14 +667,9 @@ describe("updates", () => {
         await ready(page);
         assert.deepEqual(await build(), wanted);
 
-        host.closeAllConnections();
-        await new Promise((closed) => host.close(closed));
-        await page.reload();
-        await ready(page);
+        await stop(host);
+        await reloadAndCompute(page);
         assert.deepEqual(await build(), wanted);
-        await page.keyboard.type("100");
-        await page.click("#Command1");
-        assert.equal(await value(page, "Text17"), "100");
         await closePage(page);
       } finally {
         host.close();
