@@ -46,8 +46,9 @@ run:
 	$(RUN_BUILD)/app/wycenix
 
 # Every suite in the normal build (with the bounded fuzzer run), the Windows
-# build's suites under Wine, the web build's under Node and in Chromium, then
-# every suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# build's suites under Wine, the web build's under Node and in Chromium, the
+# release made twice and signed once, then every suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory windows-test
