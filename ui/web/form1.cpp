@@ -11,7 +11,7 @@
 namespace wycenix::ui {
 namespace {
 
-std::string Selector(std::string_view id) { return "#" + std::string(id); }
+std::string Selector(std::string_view id) { return std::string("#").append(id); }
 
 std::string_view NameOf(std::size_t control) { return kFormControls.at(control).name; }
 

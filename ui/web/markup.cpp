@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <sstream>
 
 namespace wycenix::ui::web {
@@ -26,6 +27,16 @@ constexpr std::array<WebControl, 5> kWebControls = {{
     {"fieldset", {}},      // Frame, its caption a <legend>
     {"button", "button"},  // Button
 }};
+
+// Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal
+// added to a temporary string.
+std::string Joined(std::initializer_list<std::string_view> parts)
+{
+    std::string text;
+    for (std::string_view part : parts)
+        text += part;
+    return text;
+}
 
 std::string Escaped(std::string_view text)
 {
@@ -76,7 +87,7 @@ std::string FontFamilies(std::string_view family)
             if (!other.empty())
                 families += ", " + Quoted(other);
         }
-        families += ", " + std::string(s.generic);
+        families += Joined({", ", s.generic});
     }
     return families;
 }
@@ -109,9 +120,9 @@ std::string PlacedId(const ControlEntry& entry)
 // them, after everything if not; the frame, a border only, goes.
 std::string NarrowStyle()
 {
-    const std::string form = "#" + std::string(kForm);
-    const std::string control = form + " ." + std::string(kControlClass);
-    const std::string check = form + " ." + std::string(kCheckClass);
+    const std::string form = Joined({"#", kForm});
+    const std::string control = Joined({form, " .", kControlClass});
+    const std::string check = Joined({form, " .", kCheckClass});
     int lastRowTop = 0;
     for (std::size_t box : kPriceBoxes)
         lastRowTop = std::max(lastRowTop, kFormControls[box].rect.top);
@@ -147,8 +158,8 @@ std::string FormMarkup()
     for (const ControlEntry& entry : kFormControls) {
         const WebControl& web = kWebControls[static_cast<std::size_t>(entry.kind)];
         const std::string caption = Escaped(entry.caption);
-        const std::string id = "id=\"" + std::string(entry.name) + "\"";
-        const std::string control = " class=\"" + std::string(kControlClass) + "\"";
+        const std::string id = Joined({"id=\"", entry.name, "\""});
+        const std::string control = Joined({" class=\"", kControlClass, "\""});
         switch (entry.kind) {
         case ControlKind::Label:
             if (entry.buddy.empty())
@@ -199,11 +210,11 @@ std::string MessageMarkup()
 
 std::string FormStyle()
 {
-    const std::string form = "#" + std::string(kForm);
-    const std::string control = form + " ." + std::string(kControlClass);
-    const std::string check = form + " ." + std::string(kCheckClass);
-    const std::string message = "#" + std::string(kMessage);
-    const std::string icon = message + " ." + std::string(kIconClass);
+    const std::string form = Joined({"#", kForm});
+    const std::string control = Joined({form, " .", kControlClass});
+    const std::string check = Joined({form, " .", kCheckClass});
+    const std::string message = Joined({"#", kMessage});
+    const std::string icon = Joined({message, " .", kIconClass});
     std::ostringstream css;
     css << "/* Made from the window's layout tables: where each control stands, its font, its colour. */\n";
 
