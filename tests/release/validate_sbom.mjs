@@ -9,11 +9,13 @@
 import { createHash } from "node:crypto";
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
-import { Spec, Validation } from "@cyclonedx/cyclonedx-library";
+import { Validation } from "@cyclonedx/cyclonedx-library";
 import parse from "spdx-expression-parse";
 
 const text = readFileSync(process.argv[2], "utf8");
-const errors = await new Validation.JsonStrictValidator(Spec.Version.v1dot6).validate(text);
+// The library names its CycloneDX versions by their number.
+const kCycloneDxVersion = "1.6";
+const errors = await new Validation.JsonStrictValidator(kCycloneDxVersion).validate(text);
 if (errors !== null) {
   console.error(`not valid CycloneDX 1.6: ${JSON.stringify(errors, null, 2)}`);
   process.exit(1);
@@ -61,4 +63,4 @@ for (const name of dist ? readdirSync(dist).filter((n) => !/^SHA256SUMS|\.cdx\.j
   }
 }
 
-console.log(`valid CycloneDX ${bom.specVersion}: ${all.length} components, ${expressions} licence expressions`);
+console.log(`valid CycloneDX ${kCycloneDxVersion}: ${all.length} components, ${expressions} licence expressions`);
