@@ -49,8 +49,7 @@ const packages = new Map(); // Debian package name -> component, one each
 function DebianPackage(name, license, role) {
   const key = `${name}|${role ?? ""}`;
   if (packages.has(key)) return packages.get(key);
-  const version = run("dpkg-query", "-W", "-f=${Version}", name);
-  const arch = run("dpkg-query", "-W", "-f=${Architecture}", name);
+  const [version, arch] = run("dpkg-query", "-W", "-f=${Version} ${Architecture}", name).split(" ");
   if (!version) throw new Error(`sbom: the package ${name} is not installed here`);
   const component = {
     type: "library",

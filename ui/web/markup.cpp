@@ -118,11 +118,10 @@ std::string PlacedId(const ControlEntry& entry)
 // texts that caption nothing (the heading, the instructions, the footnote)
 // come before the price rows if on the desktop they stand above the last of
 // them, after everything if not; the frame, a border only, goes.
-std::string NarrowStyle()
+// FORM, CONTROL and CHECK are the selectors of the window, of every control
+// and of the check box's label.
+std::string NarrowStyle(const std::string& form, const std::string& control, const std::string& check)
 {
-    const std::string form = Joined({"#", kForm});
-    const std::string control = Joined({form, " .", kControlClass});
-    const std::string check = Joined({form, " .", kCheckClass});
     int lastRowTop = 0;
     for (std::size_t box : kPriceBoxes)
         lastRowTop = std::max(lastRowTop, kFormControls[box].rect.top);
@@ -270,7 +269,7 @@ std::string FormStyle()
             << "; text-align: center; line-height: 1.6em; font-weight: bold; background: var(--" << name
             << "-back); color: var(--" << name << "-mark); content: \"" << IconMark(kind) << "\"; }\n";
     }
-    css << NarrowStyle();
+    css << NarrowStyle(form, control, check);
     return css.str();
 }
 
