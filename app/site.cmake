@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 #
 # The web site, in ${PROJECT_BINARY_DIR}/site: static files only, for any
-# static host. The page, its style sheet, manifest and service worker are
+# static host. The page (its style sheet inline), manifest and service worker are
 # written from the window's tables (and the colours in ui/web/style.css) by
 # the native build's sitegen; the icons are drawn from the one picture by its
 # iconexport.
@@ -18,7 +18,7 @@ endforeach()
 list(TRANSFORM site_files PREPEND ${site}/ OUTPUT_VARIABLE site_paths)
 
 add_custom_command(
-  OUTPUT ${site_paths} ${site}/index.html ${site}/style.css ${site}/manifest.webmanifest ${site}/sw.js
+  OUTPUT ${site_paths} ${site}/index.html ${site}/manifest.webmanifest ${site}/sw.js
   COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/icons
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:wycenix> ${site}/wycenix.js
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:wycenix>/wycenix.wasm ${site}/wycenix.wasm

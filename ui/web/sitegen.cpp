@@ -6,16 +6,17 @@
 // in the page from its first byte, and the module only brings it to life.
 // sitegen OUTDIR THEME WORKER FILE...
 //   OUTDIR/index.html            the page: the window and its message box, language, title,
-//                                icon, security policy
-//   OUTDIR/style.css             the style sheet THEME (the colours of the schemes), then
-//                                where each control stands and its font: one sheet, one
-//                                request before the page is first drawn
+//                                icon, security policy, and in its head the style sheet:
+//                                THEME (the colours of the schemes), then where each control
+//                                stands and its font. Inline, the sheet costs the first paint
+//                                no request; the policy admits it, and no other, by its digest.
 //   OUTDIR/manifest.webmanifest  what a browser needs to install it as an app
 //   OUTDIR/sw.js                 the service worker WORKER (ui/web/sw.js) that keeps the
 //                                site for offline use, its cache's name and files filled in
 // FILE... are the site's other files, relative to OUTDIR; the service worker
 // stores them all, under a name that changes whenever one of them does.
 #include "ui/formcommands.h"
+#include "ui/web/digest.h"
 #include "ui/web/markup.h"
 
 #include <cstdint>
@@ -34,23 +35,26 @@ using namespace wycenix::ui;
 
 constexpr const char* kIcon = "icons/wycenix-32.png";
 
-// Only the site's own files; the module is compiled from the site too.
-constexpr const char* kSecurityPolicy =
-    "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
-    "object-src 'none'; base-uri 'none'; form-action 'none'";
+// Only the site's own files, and the one style sheet STYLE; the module is
+// compiled from the site too.
+std::string SecurityPolicy(std::string_view style)
+{
+    return "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src " + web::InlineSource(style) +
+           "; img-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'";
+}
 
-std::string IndexHtml()
+std::string IndexHtml(const std::string& style)
 {
     std::ostringstream html;
     html << "<!DOCTYPE html>\n"
          << "<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         << "<meta http-equiv=\"Content-Security-Policy\" content=\"" << kSecurityPolicy << "\">\n"
+         << "<meta http-equiv=\"Content-Security-Policy\" content=\"" << SecurityPolicy(style) << "\">\n"
          << "<title>" << kFormTitle << "</title>\n"
          << "<meta name=\"description\" content=\"" << WYCENIX_DESCRIPTION << "\">\n"
          << "<link rel=\"icon\" type=\"image/png\" sizes=\"32x32\" href=\"" << kIcon << "\">\n"
          << "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
-         << "<link rel=\"stylesheet\" href=\"style.css\">\n"
+         << "<style>" << style << "</style>\n"
          << "<script src=\"wycenix.js\" defer></script>\n"
          << "</head>\n<body>\n"
          << web::FormMarkup() << web::MessageMarkup() << "</body>\n</html>\n";
@@ -75,7 +79,7 @@ std::string ServiceWorker(std::string worker, const std::vector<std::string>& fi
 {
     std::ostringstream name, list;
     name << "wycenix-" << std::hex << version;
-    list << "[\"./\", \"index.html\", \"style.css\", \"manifest.webmanifest\"";
+    list << "[\"./\", \"index.html\", \"manifest.webmanifest\"";
     for (const std::string& file : files)
         list << ", \"" << file << '"';
     list << "]";
@@ -129,9 +133,14 @@ int main(int argc, char** argv)
     if (!theme || !worker)
         return 1;
     const std::string css = *theme + web::FormStyle();
-    const std::string index = IndexHtml(), manifest = Manifest();
+    // The sheet's end is the element's: the tables' texts never go into it.
+    if (css.find("</") != std::string::npos) {
+        std::fprintf(stderr, "sitegen: the style sheet holds \"</\", which would end the page's <style>\n");
+        return 1;
+    }
+    const std::string index = IndexHtml(css), manifest = Manifest();
     std::uint64_t version = 0xcbf29ce484222325ULL;
-    for (const std::string* part : {&index, &css, &manifest, &*worker})
+    for (const std::string* part : {&index, &manifest, &*worker})
         Mix(version, *part);
     std::vector<std::string> files;
     for (int i = 4; i < argc; ++i) {
@@ -146,8 +155,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "sitegen: %s lacks @CACHE@ or @FILES@\n", argv[3]);
         return 1;
     }
-    if (!Write(dir + "/index.html", index) || !Write(dir + "/style.css", css) ||
-        !Write(dir + "/manifest.webmanifest", manifest) || !Write(dir + "/sw.js", serviceWorker)) {
+    if (!Write(dir + "/index.html", index) || !Write(dir + "/manifest.webmanifest", manifest) ||
+        !Write(dir + "/sw.js", serviceWorker)) {
         std::fprintf(stderr, "sitegen: cannot write into %s\n", dir.c_str());
         return 1;
     }

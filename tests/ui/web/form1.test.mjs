@@ -530,25 +530,32 @@ describe("offline", () => {
 });
 
 describe("the site on a host", () => {
-  // The page's policy forbids every script but the site's own files: one
-  // put into the page as it is served does not run, and the browser says why.
-  test("the security policy is in force: an inline script does not run", async () => {
-    const context = await browser.newContext({ locale: "pl-PL" });
-    const page = await context.newPage();
-    watch(page);
-    await page.route(url, async (route) => {
-      const response = await route.fetch();
-      const body = (await response.text()).replace("</head>", "<script>window.injected = true;</script></head>");
-      await route.fulfill({ response, body });
+  // The page's policy forbids every script but the site's own files, and
+  // every style sheet but its own: one of each put into the page as it is
+  // served does not take effect, and the browser says why of each.
+  test("the security policy is in force: an inline script does not run, an inline style sheet does not apply",
+    async () => {
+      const context = await browser.newContext({ locale: "pl-PL" });
+      const page = await context.newPage();
+      watch(page);
+      await page.route(url, async (route) => {
+        const response = await route.fetch();
+        const body = (await response.text()).replace("</head>",
+          "<script>window.injected = true;</script><style>:root { --injected: 1; }</style></head>");
+        await route.fulfill({ response, body });
+      });
+      await page.goto(url);
+      await ready(page);
+      assert.equal(await page.evaluate(() => window.injected), undefined, "the inline script ran");
+      assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue("--injected")),
+        "", "the inline style sheet applied");
+      // The page's own sheet, admitted by its digest, did.
+      assert.equal(await page.evaluate(() => getComputedStyle(document.body).margin), "0px");
+      await context.close();
+      const messages = kConsole.get(page);
+      assert.equal(messages.length, 2, JSON.stringify(messages));
+      for (const message of messages) assert.match(message, /Content Security Policy/);
     });
-    await page.goto(url);
-    await ready(page);
-    assert.equal(await page.evaluate(() => window.injected), undefined, "the inline script ran");
-    await context.close();
-    const messages = kConsole.get(page);
-    assert.equal(messages.length, 1, JSON.stringify(messages));
-    assert.match(messages[0], /Content Security Policy/);
-  });
 
   // As project pages on common static hosts are: https://example.org/tools/wycenix/.
   test("from a sub-folder of a host, the site installs its worker there and works offline", async () => {
@@ -579,7 +586,7 @@ describe("the site on a host", () => {
 // A second build of the site made from the first by sitegen itself, as the
 // build makes it, with a theme, a module or a file of its own. The file list
 // is the first build's, read from its worker.
-const kFixedFiles = ["./", "index.html", "style.css", "manifest.webmanifest"];
+const kFixedFiles = ["./", "index.html", "manifest.webmanifest"];
 function siteFiles(site) {
   const worker = readFileSync(join(site, "sw.js"), "utf8");
   return JSON.parse(/^const FILES = (\[.*\]);$/m.exec(worker)[1]).filter((file) => !kFixedFiles.includes(file));
