@@ -6,10 +6,11 @@
 // in the page from its first byte, and the module only brings it to life.
 // sitegen OUTDIR THEME WORKER FILE...
 //   OUTDIR/index.html            the page: the window and its message box, language, title,
-//                                icon, security policy, and in its head the style sheet:
-//                                THEME (the colours of the schemes), then where each control
-//                                stands and its font. Inline, the sheet costs the first paint
-//                                no request; the policy admits it, and no other, by its digest.
+//                                icon, security policy, and in its head the style sheet
+//                                (THEME, the colours of the schemes, then where each control
+//                                stands and its font) and the module's loader. Inline, they
+//                                cost the first paint no request; the policy admits them, and
+//                                nothing else inline, by their digests.
 //   OUTDIR/manifest.webmanifest  what a browser needs to install it as an app
 //   OUTDIR/sw.js                 the service worker WORKER (ui/web/sw.js) that keeps the
 //                                site for offline use, its cache's name and files filled in
@@ -35,11 +36,21 @@ using namespace wycenix::ui;
 
 constexpr const char* kIcon = "icons/wycenix-32.png";
 
-// Only the site's own files, and the one style sheet STYLE; the module is
-// compiled from the site too.
+// The module is asked for only once the window has been drawn, its first
+// box focused: fetched and compiled any sooner, it takes from the first frame
+// the processor time that frame needs, and the window waits for a module
+// that only wires the buttons. A page opened in a background tab asks for it
+// when first shown.
+constexpr std::string_view kModuleLoader =
+    "requestAnimationFrame(() => setTimeout(() => "
+    "document.head.append(Object.assign(document.createElement(\"script\"), { src: \"wycenix.js\" }))));";
+
+// Only the site's own files, the module loader and the one style sheet STYLE;
+// the module is compiled from the site too.
 std::string SecurityPolicy(std::string_view style)
 {
-    return "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src " + web::InlineSource(style) +
+    return "default-src 'self'; script-src 'self' " + web::InlineSource(kModuleLoader) +
+           " 'wasm-unsafe-eval'; style-src " + web::InlineSource(style) +
            "; img-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'";
 }
 
@@ -55,7 +66,7 @@ std::string IndexHtml(const std::string& style)
          << "<link rel=\"icon\" type=\"image/png\" sizes=\"32x32\" href=\"" << kIcon << "\">\n"
          << "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
          << "<style>" << style << "</style>\n"
-         << "<script src=\"wycenix.js\" defer></script>\n"
+         << "<script>" << kModuleLoader << "</script>\n"
          << "</head>\n<body>\n"
          << web::FormMarkup() << web::MessageMarkup() << "</body>\n</html>\n";
     return html.str();
