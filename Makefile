@@ -136,7 +136,7 @@ web-test: web-test-build
 # static controls.
 web-bench: web-test-build
 	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_BUILD)/tests/ui/web >/dev/null
-	node bench/web.mjs $(WEB_BUILD) 20
+	node bench/web.mjs $(WEB_BUILD) 100
 	mkdir -p $(WEB_BUILD)/bench/lighthouse
 	cp bench/lighthouse/package.json bench/lighthouse/package-lock.json $(WEB_BUILD)/bench/lighthouse/
 	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_BUILD)/bench/lighthouse >/dev/null
