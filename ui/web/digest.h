@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 //
 // SHA-256 and Base64, for the page's security policy: it lets the page's own
-// style sheet, and no other, be inline, by the sheet's digest.
+// style sheet and module loader, and nothing else, be inline, by their digests.
 #pragma once
 
 #include <array>
