@@ -28,7 +28,7 @@ TEST_PACKAGES += $(WINDOWS_TEST_PACKAGES) $(WEB_TEST_PACKAGES) $(RELEASE_PACKAGE
 
 CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: all run test build bench startup-bench web-bench package screenshot asan-test windows windows-test \
+.PHONY: all run test build bench startup-bench web-bench package screenshot web-screenshot asan-test windows windows-test \
         web serve-web web-test web-test-build host-tools release release-test clean
 
 all: build
@@ -141,6 +141,11 @@ web-bench: web-test-build
 	cp bench/lighthouse/package.json bench/lighthouse/package-lock.json $(WEB_BUILD)/bench/lighthouse/
 	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_BUILD)/bench/lighthouse >/dev/null
 	CHROME_PATH=/usr/bin/chromium node bench/lighthouse.mjs $(WEB_BUILD) $(WEB_BUILD)/bench/lighthouse 3
+
+# The site as a phone shows it, prices typed and totals computed.
+web-screenshot: web-test-build
+	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_BUILD)/tests/ui/web >/dev/null
+	node tools/web-screenshot.mjs $(WEB_BUILD)
 
 # Every artifact of the committed sources, checksummed and described, in
 # dist/ (see tools/release for signing).
