@@ -13,6 +13,7 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { gzipSync } from "node:zlib";
+import { launchChromium } from "../tools/chromium.mjs";
 import { serve } from "../tools/serve-static.mjs";
 
 const [build, loadsText = "20"] = process.argv.slice(2);
@@ -66,12 +67,8 @@ writeFileSync(join(floor, "index.html"), `<!DOCTYPE html><html lang="pl"><head><
   `${controls.join("")}</div></body></html>`);
 
 const [siteServer, floorServer] = await Promise.all([serve(site), serve(floor)]);
-const browserServer = await chromium.launchServer({
-  executablePath: "/usr/bin/chromium",
-  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--disable-crash-reporter", "--disable-breakpad"],
-});
-const browser = await chromium.connect(browserServer.wsEndpoint());
+const chromiumRun = await launchChromium(chromium);
+const { browser } = chromiumRun;
 
 // Milliseconds from navigation start to Text1 taking the focus, as the page
 // itself saw it.
@@ -113,10 +110,7 @@ for (const [name, list] of Object.entries(times)) {
 }
 console.log(`ratio of medians: ${(medians.wycenix / medians.floor).toFixed(2)} (goal: 1.10 or less)`);
 
-const pid = browserServer.process().pid;
-await browser.close();
-await browserServer.close();
-try { process.kill(-pid, "SIGKILL"); } catch { /* already gone */ }
+await chromiumRun.close();
 for (const server of [siteServer, floorServer]) {
   server.closeAllConnections();
   server.close();

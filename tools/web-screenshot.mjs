@@ -7,6 +7,7 @@
 // touch screen at twice its pixels. Writes WEB_BUILD/phone-WIDTH-SCHEME.png.
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
+import { launchChromium, windowReady } from "./chromium.mjs";
 import { serve } from "./serve-static.mjs";
 
 const [build] = process.argv.slice(2);
@@ -24,14 +25,9 @@ const kShots = [
 const kPrices = { Text1: "1499.99", Text2: "389", Text6: "259.5" };
 
 const server = await serve(join(build, "site"));
-const browserServer = await chromium.launchServer({
-  executablePath: "/usr/bin/chromium",
-  args: ["--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync", "--disable-crash-reporter", "--disable-breakpad"],
-});
-const pid = browserServer.process().pid;
+const chromiumRun = await launchChromium(chromium);
 try {
-  const browser = await chromium.connect(browserServer.wsEndpoint());
+  const { browser } = chromiumRun;
   for (const { width, colorScheme } of kShots) {
     const context = await browser.newContext({
       locale: "pl-PL", colorScheme, viewport: { width, height: 740 }, deviceScaleFactor: 2, isMobile: true,
@@ -39,9 +35,7 @@ try {
     });
     const page = await context.newPage();
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
-    await page.waitForFunction(
-      () => document.activeElement?.id === "Text1" && !document.getElementById("Form1").hasAttribute("aria-busy"),
-      null, { timeout: 10000 });
+    await windowReady(page, 10000);
     for (const [box, price] of Object.entries(kPrices))
       await page.fill(`#${box}`, price);
     await page.tap("#Command1");
@@ -51,10 +45,8 @@ try {
     console.log(`Wrote ${file}`);
     await context.close();
   }
-  await browser.close();
 } finally {
-  await browserServer.close();
-  try { process.kill(-pid, "SIGKILL"); } catch { /* already gone */ }
+  await chromiumRun.close();
   server.closeAllConnections();
   server.close();
 }

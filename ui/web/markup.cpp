@@ -263,7 +263,7 @@ std::string FormStyle()
         << "vertical-align: top; } /* a line feed in a message is a line break */\n"
         << message << " button { display: block; min-width: 6rem; margin: 0 auto; }\n";
     for (MessageIcon kind : {MessageIcon::Information, MessageIcon::Warning}) {
-        const std::string name = kind == MessageIcon::Warning ? "warning" : "information";
+        const std::string_view name = IconKindClass(kind);
         css << icon << "." << name << "::before { display: inline-block; width: 1.6em; height: 1.6em; "
             << "border-radius: " << (kind == MessageIcon::Warning ? "0.2em" : "50%")
             << "; text-align: center; line-height: 1.6em; font-weight: bold; background: var(--" << name

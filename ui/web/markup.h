@@ -26,9 +26,13 @@ inline constexpr std::string_view kMessageOk = "MessageOk";
 inline constexpr std::string_view kControlClass = "control";
 inline constexpr std::string_view kCheckClass = "check";
 inline constexpr std::string_view kIconClass = "icon";
+constexpr std::string_view IconKindClass(MessageIcon icon)
+{
+    return icon == MessageIcon::Warning ? "warning" : "information";
+}
 inline std::string IconClasses(MessageIcon icon)
 {
-    return std::string(kIconClass) + (icon == MessageIcon::Warning ? " warning" : " information");
+    return std::string(kIconClass).append(" ").append(IconKindClass(icon));
 }
 
 // Below the window's own width the page lays the controls out in one column.

@@ -20,6 +20,7 @@ import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
 import { createRequire } from "node:module";
 import { after, before, describe, test } from "node:test";
+import { launchChromium, windowReady } from "../../../tools/chromium.mjs";
 import { serve } from "../../../tools/serve-static.mjs";
 
 const require = createRequire(`${process.env.WYCENIX_WEB_MODULES}/`);
@@ -28,30 +29,19 @@ const cases = JSON.parse(readFileSync(process.env.WYCENIX_WEB_CASES, "utf8"));
 const kDeadline = 10000;
 
 let server;
-let browserServer;
+let chromiumRun;
 let browser;
 let url;
 
 before(async () => {
   server = await serve(process.env.WYCENIX_SITE);
   url = `http://127.0.0.1:${server.address().port}/`;
-  // Launched as a server so that its process, and so its id, is known.
-  browserServer = await chromium.launchServer({
-    executablePath: "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", "--disable-crash-reporter", "--disable-breakpad"],
-  });
-  browser = await chromium.connect(browserServer.wsEndpoint());
+  chromiumRun = await launchChromium(chromium);
+  browser = chromiumRun.browser;
 });
 
 after(async () => {
-  const pid = browserServer?.process()?.pid;
-  await browser?.close().catch(() => {});
-  await browserServer?.close().catch(() => {});
-  // Whatever is left of the browser's process group goes by its id.
-  if (pid) {
-    try { process.kill(-pid, "SIGKILL"); } catch { /* already gone */ }
-  }
+  await chromiumRun?.close();
   server?.closeAllConnections();
   server?.close();
 });
@@ -92,14 +82,7 @@ function watch(page) {
   page.on("pageerror", (error) => messages.push(`page error: ${error.message}`));
 }
 
-// The page focuses Text1 from its HTML, before the module has run; the
-// window is busy (aria-busy) until the module has wired the buttons. Until
-// then a click would do nothing.
-async function ready(page) {
-  await page.waitForFunction(
-    () => document.activeElement?.id === "Text1" && !document.getElementById("Form1").hasAttribute("aria-busy"),
-    null, { timeout: kDeadline });
-}
+const ready = (page) => windowReady(page, kDeadline);
 
 // Closes the page's context, then fails if the page said anything on its
 // console from load to close.

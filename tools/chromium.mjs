@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// Debian's Chromium, headless, for the web tests, benchmark and screenshots,
+// through the caller's own playwright-core (CHROMIUM, its `chromium`).
+// Launched as a server so that its process, and so its id, is known: closing
+// it ends whatever is left of the browser's process group by that id.
+export async function launchChromium(chromium) {
+  const server = await chromium.launchServer({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync", "--disable-crash-reporter", "--disable-breakpad"],
+  });
+  const pid = server.process().pid;
+  const close = async (browser) => {
+    await browser?.close().catch(() => {});
+    await server.close().catch(() => {});
+    try { process.kill(-pid, "SIGKILL"); } catch { /* already gone */ }
+  };
+  try {
+    const browser = await chromium.connect(server.wsEndpoint());
+    return { browser, close: () => close(browser) };
+  } catch (error) {
+    await close();
+    throw error;
+  }
+}
+
+// The page's window is ready for input: the first price box has the focus
+// (from the page's HTML), and the module has wired the buttons (the window is
+// no longer busy). Until then a click would do nothing.
+export async function windowReady(page, timeout) {
+  await page.waitForFunction(
+    () => document.activeElement?.id === "Text1" && !document.getElementById("Form1").hasAttribute("aria-busy"),
+    null, { timeout });
+}
