@@ -181,7 +181,9 @@ protected:
     void SetUp() override
     {
         form = std::make_unique<Form1>(GetModuleHandleW(nullptr));
-        ASSERT_NE(form->window(), nullptr);
+        // Read at once: the window's creation is the last call that can set it.
+        const DWORD error = GetLastError();
+        ASSERT_NE(form->window(), nullptr) << "the window was not created: error " << error;
         form->show(SW_SHOWNORMAL);
         // As a user finds it: in front, with the keyboard focus in Text1.
         ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == form->window() && FocusName() == "Text1"; }))
