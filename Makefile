@@ -12,36 +12,48 @@ HOST_BUILD ?= build-host
 JOBS       ?= $(shell nproc)
 
 RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation
+# The Debian package's dependencies are read off the binary.
+PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
 # The build-machine tools that the Windows and web builds borrow (the icons'
 # drawing, the page's writer) need no more than the program does.
 HOST_PACKAGES := cmake ninja-build g++ qt6-base-dev
 WINDOWS_PACKAGES := $(HOST_PACKAGES) g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis zip
 WEB_PACKAGES := $(HOST_PACKAGES) emscripten nodejs
-RELEASE_PACKAGES := $(HOST_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) git dpkg-dev file rpm osslsigncode gnupg
-TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
+RELEASE_PACKAGES := $(PACKAGE_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) git rpm osslsigncode gnupg
+# clang 19 and its formatter are the same version in Debian 12 and 13, so the
+# fuzzer builds and the sources are laid out alike on both.
+TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang-19 libclang-rt-19-dev \
                  xvfb openbox xdotool wmctrl x11-utils libxcb1-dev libxcb-damage0-dev valgrind \
                  dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64 qt6ct fonts-croscore \
-                 clang-format-14 reuse rpm rpmlint openssl unzip
+                 clang-format-19 reuse rpm rpmlint openssl unzip gpgv
 WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) libgtest-dev wine wine64 git xvfb openbox xdotool wmctrl x11-utils
 WEB_TEST_PACKAGES := $(WEB_PACKAGES) libgtest-dev googletest chromium
 TEST_PACKAGES += $(WINDOWS_TEST_PACKAGES) $(WEB_TEST_PACKAGES) $(RELEASE_PACKAGES)
 
 CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: all run test build bench startup-bench web-bench package screenshot web-screenshot asan-test windows windows-test \
+.PHONY: all run test test-packages distro-test build bench startup-bench web-bench package screenshot web-screenshot asan-test windows windows-test \
         web serve-web web-test web-test-build host-tools release release-test clean
 
 all: build
 
-build:
+# Everything the tests use, installed without building anything.
+test-packages:
 	tools/ensure-packages $(TEST_PACKAGES)
+	command -v npm >/dev/null || tools/ensure-packages npm
+	tools/ensure-locales pl_PL.UTF-8 en_US.UTF-8
+
+build: test-packages
 	$(CMAKE_CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The program alone, without the test tools.
+RUN_CONFIGURE = $(CMAKE_CONFIGURE) -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+  -DWYCENIX_BENCHMARKS=OFF
+
 run:
 	tools/ensure-packages $(RUN_PACKAGES)
-	$(CMAKE_CONFIGURE) -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DWYCENIX_BENCHMARKS=OFF
+	$(RUN_CONFIGURE)
 	cmake --build $(RUN_BUILD) -j $(JOBS) --target wycenix
 	$(RUN_BUILD)/app/wycenix
 
@@ -70,15 +82,20 @@ bench: build
 startup-bench: build
 	bench/startup.sh $(BUILD) 40
 
-# The Debian package, in $(BUILD)/.
-package: build
-	cmake --build $(BUILD) --target package
+# The Debian package, in $(RUN_BUILD)/, from the program's build.
+package:
+	tools/ensure-packages $(PACKAGE_PACKAGES)
+	$(RUN_CONFIGURE)
+	cmake --build $(RUN_BUILD) -j $(JOBS) --target package
 
 # The window as drawn without a display, for a look at the layout.
-screenshot: build
-	$(BUILD)/tools/render_form1 $(BUILD)/form1.png
-	$(BUILD)/tools/render_form1 $(BUILD)/form1@2x.png 2
-	@echo "Wrote $(BUILD)/form1.png and $(BUILD)/form1@2x.png"
+screenshot:
+	tools/ensure-packages $(RUN_PACKAGES)
+	$(RUN_CONFIGURE)
+	cmake --build $(RUN_BUILD) -j $(JOBS) --target render_form1
+	$(RUN_BUILD)/tools/render_form1 $(RUN_BUILD)/form1.png
+	$(RUN_BUILD)/tools/render_form1 $(RUN_BUILD)/form1@2x.png 2
+	@echo "Wrote $(RUN_BUILD)/form1.png and $(RUN_BUILD)/form1@2x.png"
 
 # The tools that run on the build machine for the Windows and web builds,
 # from a configure that needs none of the test, fuzz or benchmark packages.
@@ -142,8 +159,13 @@ web-bench: web-test-build
 	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_BUILD)/bench/lighthouse >/dev/null
 	CHROME_PATH=/usr/bin/chromium node bench/lighthouse.mjs $(WEB_BUILD) $(WEB_BUILD)/bench/lighthouse 3
 
-# The site as a phone shows it, prices typed and totals computed.
-web-screenshot: web-test-build
+# The site as a phone shows it, prices typed and totals computed: the site
+# and the browser the web tests drive, without their build.
+web-screenshot: web
+	tools/ensure-packages chromium
+	command -v npm >/dev/null || tools/ensure-packages npm
+	mkdir -p $(WEB_BUILD)/tests/ui/web
+	cp tests/ui/web/package.json tests/ui/web/package-lock.json $(WEB_BUILD)/tests/ui/web/
 	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_BUILD)/tests/ui/web >/dev/null
 	node tools/web-screenshot.mjs $(WEB_BUILD)
 
@@ -159,5 +181,11 @@ release-test: build
 	tools/ensure-packages $(TEST_PACKAGES)
 	tests/release/release_test.sh
 
+# The README's commands and the release in a fresh Debian of the given
+# release (bookworm, trixie), as root: see tools/distro-test.
+DEBIAN ?= trixie
+distro-test:
+	tools/distro-test $(DEBIAN)
+
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) $(HOST_BUILD) build-release dist
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) $(HOST_BUILD) build-release build-distro dist

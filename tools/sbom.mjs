@@ -40,6 +40,7 @@ const kDebianLicences = {
   "libgcc-s1": gccRuntime,
   "libstdc++6": gccRuntime,
   "libqt6core6": qt,
+  "libqt6core6t64": qt, // its name in Debian 13, after the 64-bit time_t change
   "libqt6gui6": qt,
   "libqt6widgets6": qt,
   "fonts-liberation": "GPL-2.0-only WITH Font-exception-2.0",

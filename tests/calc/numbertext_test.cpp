@@ -24,7 +24,10 @@ std::string CaseName(const testing::TestParamInfo<Case>& info)
 // Case tables print by name instead of as raw bytes.
 template <typename Case>
     requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 struct ParseCase {
     std::string name;

@@ -112,7 +112,9 @@ grep -q ' \./usr/share/doc/wycenix/copyright$' <<<"$deb_files" || fail "the .deb
 
 step "the bill of materials"
 cp "$tests/package.json" "$tests/package-lock.json" "$tests/validate_sbom.mjs" "$work/"
-npm ci --no-audit --no-fund --ignore-scripts --prefix "$work" >"$work/npm.log" 2>&1 ||
+# Only the JSON validator is used: not the library's optional XML side
+# (libxmljs2, a native module).
+npm ci --no-audit --no-fund --ignore-scripts --omit=optional --prefix "$work" >"$work/npm.log" 2>&1 ||
   { cat "$work/npm.log" >&2; fail "npm ci of the validator failed"; }
 node "$work/validate_sbom.mjs" "$dist/wycenix-$version.cdx.json" "$dist" || fail "the bill of materials is not valid"
 

@@ -17,8 +17,7 @@ int main()
     // waits until it is; the message-only window makes this thread a user of
     // the desktop that no test can see or focus.
     if (GetDesktopWindow() == nullptr ||
-        CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr) == nullptr)
-    {
+        CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr) == nullptr) {
         std::fprintf(stderr, "desktopholder: no desktop: error %lu\n", GetLastError());
         return 1;
     }

@@ -36,7 +36,10 @@ namespace wycenix::testing {
 // Cases print by name in test names and failures.
 template <typename Case>
     requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 void PrintTo(const AccessibleNameCase& c, std::ostream* os) { *os << c.control; }
 } // namespace wycenix::testing
 
