@@ -119,7 +119,6 @@ windows: host-tools
 # native test build.
 windows-test: build
 	tools/ensure-packages $(WINDOWS_TEST_PACKAGES)
-	tools/ensure-locales pl_PL.UTF-8 en_US.UTF-8
 	$(CMAKE_CONFIGURE) -B $(WINDOWS_BUILD) --toolchain $(CURDIR)/cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DBUILD_TESTING=ON -DWYCENIX_HOST_TOOLS=$(abspath $(BUILD))/WycenixHostTools.cmake
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
