@@ -3,12 +3,16 @@
 #
 # A thin front over CMake: every target installs what it needs first.
 
-BUILD      ?= build
-RUN_BUILD  ?= build-run
-ASAN_BUILD ?= build-asan
-WINDOWS_BUILD ?= build-windows
-WEB_BUILD  ?= build-web
-HOST_BUILD ?= build-host
+# Each build has a folder of its own, set with its options in
+# CMakePresets.json, so that no two targets reconfigure one tree.
+BUILD      := build
+RUN_BUILD  := build-run
+ASAN_BUILD := build-asan
+WINDOWS_BUILD := build-windows
+WINDOWS_TEST_BUILD := build-windows-test
+WEB_BUILD  := build-web
+WEB_TEST_BUILD := build-web-test
+HOST_BUILD := build-host
 JOBS       ?= $(shell nproc)
 
 RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation
@@ -30,8 +34,6 @@ WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) libgtest-dev wine wine64 git xvfb o
 WEB_TEST_PACKAGES := $(WEB_PACKAGES) libgtest-dev googletest chromium
 TEST_PACKAGES += $(WINDOWS_TEST_PACKAGES) $(WEB_TEST_PACKAGES) $(RELEASE_PACKAGES)
 
-CMAKE_CONFIGURE = cmake -S . -G Ninja -Wno-dev
-
 .PHONY: all run test test-packages distro-test build bench startup-bench web-bench package screenshot web-screenshot asan-test windows windows-test \
         web serve-web web-test web-test-build host-tools release release-test clean
 
@@ -44,16 +46,12 @@ test-packages:
 	tools/ensure-locales pl_PL.UTF-8 en_US.UTF-8
 
 build: test-packages
-	$(CMAKE_CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --preset test
 	cmake --build $(BUILD) -j $(JOBS)
-
-# The program alone, without the test tools.
-RUN_CONFIGURE = $(CMAKE_CONFIGURE) -B $(RUN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-  -DWYCENIX_BENCHMARKS=OFF
 
 run:
 	tools/ensure-packages $(RUN_PACKAGES)
-	$(RUN_CONFIGURE)
+	cmake --preset run
 	cmake --build $(RUN_BUILD) -j $(JOBS) --target wycenix
 	$(RUN_BUILD)/app/wycenix
 
@@ -70,8 +68,7 @@ test: build
 
 asan-test:
 	tools/ensure-packages $(TEST_PACKAGES)
-	$(CMAKE_CONFIGURE) -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DWYCENIX_SANITIZE=ON \
-	  -DWYCENIX_FUZZ=OFF -DWYCENIX_BENCHMARKS=OFF
+	cmake --preset asan
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
@@ -85,13 +82,13 @@ startup-bench: build
 # The Debian package, in $(RUN_BUILD)/, from the program's build.
 package:
 	tools/ensure-packages $(PACKAGE_PACKAGES)
-	$(RUN_CONFIGURE)
+	cmake --preset run
 	cmake --build $(RUN_BUILD) -j $(JOBS) --target package
 
 # The window as drawn without a display, for a look at the layout.
 screenshot:
 	tools/ensure-packages $(RUN_PACKAGES)
-	$(RUN_CONFIGURE)
+	cmake --preset run
 	cmake --build $(RUN_BUILD) -j $(JOBS) --target render_form1
 	$(RUN_BUILD)/tools/render_form1 $(RUN_BUILD)/form1.png
 	$(RUN_BUILD)/tools/render_form1 $(RUN_BUILD)/form1@2x.png 2
@@ -101,35 +98,31 @@ screenshot:
 # from a configure that needs none of the test, fuzz or benchmark packages.
 host-tools:
 	tools/ensure-packages $(HOST_PACKAGES)
-	$(CMAKE_CONFIGURE) -B $(HOST_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DWYCENIX_BENCHMARKS=OFF \
-	  -DWYCENIX_FUZZ=OFF
+	cmake --preset host
 	cmake --build $(HOST_BUILD) -j $(JOBS) --target wycenix_iconexport wycenix_sitegen
 
 # The Windows program, cross-compiled: wycenix.exe, its installer and its
 # portable archive, in $(WINDOWS_BUILD)/. The icon is drawn by the host tool.
 windows: host-tools
 	tools/ensure-packages $(WINDOWS_PACKAGES)
-	$(CMAKE_CONFIGURE) -B $(WINDOWS_BUILD) --toolchain $(CURDIR)/cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DBUILD_TESTING=OFF -DWYCENIX_HOST_TOOLS=$(abspath $(HOST_BUILD))/WycenixHostTools.cmake
+	cmake --preset windows
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	cd $(WINDOWS_BUILD) && cpack -G "NSIS;ZIP" >/dev/null
 	@ls -l $(WINDOWS_BUILD)/wycenix-*-win64.exe $(WINDOWS_BUILD)/wycenix-*-win64.zip
 
-# The same build with its tests, which read the screen with a tool of the
-# native test build.
+# The same program with its tests, in $(WINDOWS_TEST_BUILD)/; they read the
+# screen with a tool of the native test build.
 windows-test: build
 	tools/ensure-packages $(WINDOWS_TEST_PACKAGES)
-	$(CMAKE_CONFIGURE) -B $(WINDOWS_BUILD) --toolchain $(CURDIR)/cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DBUILD_TESTING=ON -DWYCENIX_HOST_TOOLS=$(abspath $(BUILD))/WycenixHostTools.cmake
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
+	cmake --preset windows-test
+	cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS)
+	ctest --test-dir $(WINDOWS_TEST_BUILD) --output-on-failure -j $(JOBS)
 
 # The web site, compiled to WebAssembly: static files in $(WEB_BUILD)/site/.
 # Its page, manifest, service worker and icons come from the host tools.
 web: host-tools
 	tools/ensure-packages $(WEB_PACKAGES)
-	$(CMAKE_CONFIGURE) -B $(WEB_BUILD) --toolchain $(CURDIR)/cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DBUILD_TESTING=OFF -DWYCENIX_HOST_TOOLS=$(abspath $(HOST_BUILD))/WycenixHostTools.cmake
+	cmake --preset web
 	cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "The site: $(WEB_BUILD)/site/"
 
@@ -137,26 +130,26 @@ web: host-tools
 serve-web: web
 	node tools/serve-static.mjs $(WEB_BUILD)/site 8080
 
-# The same build with its tests, whose cases the native test build writes.
+# The same site with its tests, in $(WEB_TEST_BUILD)/; the native test build
+# writes their cases.
 web-test-build: build
 	tools/ensure-packages $(WEB_TEST_PACKAGES)
 	command -v npm >/dev/null || tools/ensure-packages npm
-	$(CMAKE_CONFIGURE) -B $(WEB_BUILD) --toolchain $(CURDIR)/cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
-	  -DBUILD_TESTING=ON -DWYCENIX_HOST_TOOLS=$(abspath $(BUILD))/WycenixHostTools.cmake
-	cmake --build $(WEB_BUILD) -j $(JOBS)
+	cmake --preset web-test
+	cmake --build $(WEB_TEST_BUILD) -j $(JOBS)
 
 web-test: web-test-build
-	ctest --test-dir $(WEB_BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WEB_TEST_BUILD) --output-on-failure -j $(JOBS)
 
 # Bytes of the site and its time to the first input against a page of
 # static controls.
 web-bench: web-test-build
-	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_BUILD)/tests/ui/web >/dev/null
-	node bench/web.mjs $(WEB_BUILD) 100
-	mkdir -p $(WEB_BUILD)/bench/lighthouse
-	cp bench/lighthouse/package.json bench/lighthouse/package-lock.json $(WEB_BUILD)/bench/lighthouse/
-	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_BUILD)/bench/lighthouse >/dev/null
-	CHROME_PATH=/usr/bin/chromium node bench/lighthouse.mjs $(WEB_BUILD) $(WEB_BUILD)/bench/lighthouse 3
+	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_TEST_BUILD)/tests/ui/web >/dev/null
+	node bench/web.mjs $(WEB_TEST_BUILD) 100
+	mkdir -p $(WEB_TEST_BUILD)/bench/lighthouse
+	cp bench/lighthouse/package.json bench/lighthouse/package-lock.json $(WEB_TEST_BUILD)/bench/lighthouse/
+	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_TEST_BUILD)/bench/lighthouse >/dev/null
+	node bench/lighthouse.mjs $(WEB_TEST_BUILD) $(WEB_TEST_BUILD)/bench/lighthouse 3
 
 # The site as a phone shows it, prices typed and totals computed: the site
 # and the browser the web tests drive, without their build.
@@ -187,4 +180,5 @@ distro-test:
 	tools/distro-test $(DEBIAN)
 
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD) $(WEB_BUILD) $(HOST_BUILD) build-release build-distro dist
+	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD) $(WINDOWS_TEST_BUILD) $(WEB_BUILD) $(WEB_TEST_BUILD) \
+	  $(HOST_BUILD) build-release build-distro dist

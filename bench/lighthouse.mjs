@@ -10,6 +10,7 @@
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
+import { chromiumArgs, chromiumPath } from "../tools/chromium.mjs";
 import { serve } from "../tools/serve-static.mjs";
 
 const [build, modules, runsText = "3"] = process.argv.slice(2);
@@ -27,9 +28,8 @@ const chromeLauncher = await load("chrome-launcher", "dist/index.js");
 const server = await serve(join(build, "site"), 0, { "Cache-Control": "public, max-age=31536000" }, { compress: true });
 const url = `http://127.0.0.1:${server.address().port}/`;
 const chrome = await chromeLauncher.launch({
-  chromePath: process.env.CHROME_PATH ?? "/usr/bin/chromium",
-  chromeFlags: ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-    "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+  chromePath: chromiumPath,
+  chromeFlags: ["--headless=new", ...chromiumArgs],
 });
 const categories = ["performance", "accessibility", "best-practices", "seo"];
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];

@@ -10,9 +10,12 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 option(WYCENIX_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+# On in the project's own builds (the presets, so CI too); off for whoever
+# builds the source archive with a compiler that warns of more.
+option(WYCENIX_WERROR "Stop the build at any warning" OFF)
 
 add_library(wycenix_options INTERFACE)
-target_compile_options(wycenix_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_compile_options(wycenix_options INTERFACE -Wall -Wextra -Wpedantic $<$<BOOL:${WYCENIX_WERROR}>:-Werror>)
 if(WIN32)
   # The same sources give the same wycenix.exe wherever they are built: no
   # build path, no link time in its header, no symbols in the shipped file.

@@ -3,14 +3,16 @@
 //
 // Debian's Chromium, headless, for the web tests, benchmark and screenshots,
 // through the caller's own playwright-core (CHROMIUM, its `chromium`).
+export const chromiumPath = "/usr/bin/chromium";
+// Nothing of the browser's own reaches out or reports while it is measured.
+export const chromiumArgs = ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+  "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-crash-reporter",
+  "--disable-breakpad"];
+
 // Launched as a server so that its process, and so its id, is known: closing
 // it ends whatever is left of the browser's process group by that id.
 export async function launchChromium(chromium) {
-  const server = await chromium.launchServer({
-    executablePath: "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", "--disable-crash-reporter", "--disable-breakpad"],
-  });
+  const server = await chromium.launchServer({ executablePath: chromiumPath, args: chromiumArgs });
   const pid = server.process().pid;
   const close = async (browser) => {
     await browser?.close().catch(() => {});

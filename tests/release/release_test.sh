@@ -136,8 +136,18 @@ if (cd "$a" && tools/release >"$work/dirty.log" 2>&1); then fail "a release was 
 grep -q "uncommitted changes" "$work/dirty.log" || { cat "$work/dirty.log" >&2; fail "the refusal does not say why"; }
 rm "$a/uncommitted"
 
-step "a second release, in $b"
-release "$b" "$work/b.log"
+step "a dist that is no folder of its own is refused, and left as it was"
+for taken in "$a" "$a/calc" "$work"; do
+  before=$(ls -A "$taken")
+  if (cd "$a" && WYCENIX_DIST=$taken tools/release >"$work/taken.log" 2>&1); then fail "a release replaced $taken"; fi
+  grep -q "WYCENIX_DIST=$taken" "$work/taken.log" || { cat "$work/taken.log" >&2; fail "the refusal of $taken does not say why"; }
+  [ "$(ls -A "$taken")" = "$before" ] || fail "a refused release changed $taken"
+done
+
+# Under a umask that gives the files no group or other rights, which the
+# archives would keep if the release did not set its own.
+step "a second release, in $b, under umask 077"
+(umask 077 && release "$b" "$work/b.log")
 diff "$dist/SHA256SUMS" "$b/dist/SHA256SUMS" || fail "two releases of one commit differ"
 
 step "a signed release"

@@ -1,0 +1,49 @@
+# SPDX-FileCopyrightText: 2026 The Wycenix developers
+# SPDX-License-Identifier: MIT
+#
+# cmake -DSOURCE=DIR -DWORK=DIR -P changelog_test.cmake
+# The release history as the packages get it: a note keeps its ";" and its
+# brackets and goes on over indented lines; a line that is none of a
+# release's stops the configure, saying where.
+include(${SOURCE}/cmake/Changelog.cmake)
+set(PROJECT_VERSION 2.0.0)
+
+function(expect text part)
+  string(FIND "${text}" "${part}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "expected\n${part}\nin\n${text}")
+  endif()
+endfunction()
+
+if(CASE STREQUAL "stray")
+  file(WRITE ${WORK}/stray.md "# What changed\n\n## 2.0.0 (2026-12-13)\n\n- A note.\nA stray line.\n")
+  wycenix_changelog(${WORK}/stray.md "Someone <someone@example.org>")
+  return()
+endif()
+
+file(WRITE ${WORK}/CHANGELOG.md [=[
+# What changed
+
+## 2.0.0 (2026-12-13)
+
+- Prices; totals [and an open bracket
+  go on over
+	two indented lines.
+- A closing bracket] and <markup> & more.
+
+## 1.0.0 (2026-12-12)
+
+- First.
+]=])
+wycenix_changelog(${WORK}/CHANGELOG.md "Someone <someone@example.org>")
+set(first "Prices; totals [and an open bracket go on over two indented lines.")
+expect("${WYCENIX_DEBIAN_CHANGELOG}" "wycenix (2.0.0) unstable; urgency=medium\n\n  * ${first}\n  * A closing bracket] and <markup> & more.\n\n -- Someone <someone@example.org>  Sun, 13 Dec 2026 12:00:00 +0000\n\nwycenix (1.0.0)")
+expect("${WYCENIX_APPSTREAM_RELEASES}" "<li>${first}</li>\n          <li>A closing bracket] and &lt;markup&gt; &amp; more.</li>")
+expect("${WYCENIX_RPM_CHANGELOG}" "* Sun Dec 13 2026 Someone <someone@example.org> - 2.0.0-1\n- ${first}\n- A closing bracket]")
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE=${SOURCE} -DWORK=${WORK} -DCASE=stray -P ${CMAKE_CURRENT_LIST_FILE}
+  RESULT_VARIABLE result ERROR_VARIABLE error)
+if(result EQUAL 0)
+  message(FATAL_ERROR "a stray line in a release was let through")
+endif()
+expect("${error}" "stray.md:6: a release's line is a note")
