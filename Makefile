@@ -29,7 +29,7 @@ RELEASE_PACKAGES := $(PACKAGE_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) git 
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang-19 libclang-rt-19-dev \
                  xvfb openbox xdotool wmctrl x11-utils libxcb1-dev libxcb-damage0-dev valgrind \
                  dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64 qt6ct fonts-croscore \
-                 clang-format-19 reuse rpm rpmlint openssl unzip gpgv
+                 clang-format-19 reuse rpm rpmlint openssl unzip gpgv python3
 WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) libgtest-dev wine wine64 git xvfb openbox xdotool wmctrl x11-utils
 WEB_TEST_PACKAGES := $(WEB_PACKAGES) libgtest-dev googletest chromium
 TEST_PACKAGES += $(WINDOWS_TEST_PACKAGES) $(WEB_TEST_PACKAGES) $(RELEASE_PACKAGES)
@@ -90,8 +90,8 @@ screenshot:
 	tools/ensure-packages $(RUN_PACKAGES)
 	cmake --preset run
 	cmake --build $(RUN_BUILD) -j $(JOBS) --target render_form1
-	$(RUN_BUILD)/tools/render_form1 $(RUN_BUILD)/form1.png
-	$(RUN_BUILD)/tools/render_form1 $(RUN_BUILD)/form1@2x.png 2
+	$(RUN_BUILD)/hosttools/render_form1 $(RUN_BUILD)/form1.png
+	$(RUN_BUILD)/hosttools/render_form1 $(RUN_BUILD)/form1@2x.png 2
 	@echo "Wrote $(RUN_BUILD)/form1.png and $(RUN_BUILD)/form1@2x.png"
 
 # The tools that run on the build machine for the Windows and web builds,

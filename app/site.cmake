@@ -2,34 +2,56 @@
 # SPDX-License-Identifier: MIT
 #
 # The web site, in ${PROJECT_BINARY_DIR}/site: static files only, for any
-# static host. The page (its style sheet inline), manifest and service worker are
-# written from the window's tables (and the colours in ui/web/style.css) by
+# static host. The page (its style sheet inline), manifest and service worker
+# are written from the window's tables and the fixed rules of ui/web/*.css by
 # the native build's sitegen; the icons are drawn from the one picture by its
-# iconexport.
+# iconexport. Every file's name is said here; sitegen and the module are told.
 set(site ${PROJECT_BINARY_DIR}/site)
+set(site_page index.html)
+set(site_manifest manifest.webmanifest)
+set(site_worker sw.js)
+# Emscripten names the module after the program, and the module fetches the
+# WebAssembly beside it by that name.
+set(site_module wycenix.js)
+set(site_wasm wycenix.wasm)
 set(icon_sizes 32 192 512)
-set(site_files wycenix.js wycenix.wasm)
+
+set(site_files ${site_module} ${site_wasm})
+set(icon_options)
 set(copy_icons)
 foreach(size IN LISTS icon_sizes)
-  list(APPEND site_files icons/wycenix-${size}.png)
+  set(icon icons/wycenix-${size}.png)
+  list(APPEND site_files ${icon})
+  list(APPEND icon_options --icon ${size}=${icon})
   list(APPEND copy_icons COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/wycenix.png
-    ${site}/icons/wycenix-${size}.png)
+    ${site}/${icon})
 endforeach()
 list(TRANSFORM site_files PREPEND ${site}/ OUTPUT_VARIABLE site_paths)
 
+set(sitegen_options
+  --style ${PROJECT_SOURCE_DIR}/ui/web/style.css --narrow-style ${PROJECT_SOURCE_DIR}/ui/web/narrow.css
+  --worker-source ${PROJECT_SOURCE_DIR}/ui/web/serviceworker.js
+  --page ${site_page} --manifest ${site_manifest} --worker ${site_worker} --module ${site_module} ${icon_options})
 add_custom_command(
-  OUTPUT ${site_paths} ${site}/index.html ${site}/manifest.webmanifest ${site}/sw.js
+  OUTPUT ${site_paths} ${site}/${site_page} ${site}/${site_manifest} ${site}/${site_worker}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${site}/icons
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:wycenix> ${site}/wycenix.js
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:wycenix>/wycenix.wasm ${site}/wycenix.wasm
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:wycenix> ${site}/${site_module}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:wycenix>/${site_wasm} ${site}/${site_wasm}
   COMMAND host::wycenix_iconexport ${CMAKE_CURRENT_BINARY_DIR}/icons wycenix ${icon_sizes}
   ${copy_icons}
-  COMMAND host::wycenix_sitegen ${site} ${PROJECT_SOURCE_DIR}/ui/web/style.css ${PROJECT_SOURCE_DIR}/ui/web/sw.js
-    ${site_files}
+  COMMAND host::wycenix_sitegen ${sitegen_options} ${site} ${site_files}
   # The licences travel with the site; the page itself never needs them.
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${WYCENIX_NOTICES} ${site}
-  DEPENDS wycenix ${PROJECT_SOURCE_DIR}/ui/web/style.css ${PROJECT_SOURCE_DIR}/ui/web/sw.js
-    ${PROJECT_SOURCE_DIR}/ui/wycenix.xpm
+  DEPENDS wycenix ${PROJECT_SOURCE_DIR}/ui/web/style.css ${PROJECT_SOURCE_DIR}/ui/web/narrow.css
+    ${PROJECT_SOURCE_DIR}/ui/web/serviceworker.js ${PROJECT_SOURCE_DIR}/ui/wycenix.xpm
     host::wycenix_iconexport host::wycenix_sitegen
-  COMMENT "Assembling the web site")
-add_custom_target(wycenix_site ALL DEPENDS ${site}/sw.js)
+  COMMENT "Assembling the web site"
+  VERBATIM)
+add_custom_target(wycenix_site ALL DEPENDS ${site}/${site_worker})
+target_compile_definitions(wycenix PRIVATE WYCENIX_SERVICE_WORKER="${site_worker}")
+
+# The same command for the tests, which make second builds of the site.
+list(JOIN sitegen_options "\", \"" options_json)
+list(JOIN site_files "\", \"" files_json)
+file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/sitegen.json CONTENT
+  "{\"tool\": \"$<TARGET_FILE:host::wycenix_sitegen>\", \"options\": [\"${options_json}\"], \"files\": [\"${files_json}\"]}\n")

@@ -13,7 +13,7 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { gzipSync } from "node:zlib";
-import { launchChromium } from "../tools/chromium.mjs";
+import { launchChromium } from "../tests/support/chromium.mjs";
 import { serve } from "../tools/serve-static.mjs";
 
 const [build, loadsText = "20"] = process.argv.slice(2);

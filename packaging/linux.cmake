@@ -10,9 +10,10 @@ set(changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 set(manpage_gz ${CMAKE_CURRENT_BINARY_DIR}/wycenix.1.gz)
 add_custom_command(
   OUTPUT ${changelog_gz} ${manpage_gz}
-  COMMAND gzip -9 -n -c ${CMAKE_CURRENT_BINARY_DIR}/changelog > ${changelog_gz}
-  COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/wycenix.1 > ${manpage_gz}
-  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog wycenix.1 ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/wycenix.1 ${CMAKE_CURRENT_BINARY_DIR}/wycenix.1
+  COMMAND gzip -9 -n -k -f ${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_CURRENT_BINARY_DIR}/wycenix.1
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog wycenix.1 ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+  VERBATIM)
 add_custom_target(wycenix_docs ALL DEPENDS ${changelog_gz} ${manpage_gz})
 
 install(FILES ${WYCENIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

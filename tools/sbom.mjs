@@ -14,20 +14,15 @@ import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
+import { parseArgs } from "node:util";
 
-function Arguments(argv) {
-  const args = {};
-  for (let i = 2; i < argv.length; i += 2) {
-    if (!argv[i].startsWith("--") || i + 1 >= argv.length) throw new Error(`sbom: bad argument ${argv[i]}`);
-    args[argv[i].slice(2)] = argv[i + 1];
-  }
-  for (const name of ["version", "commit", "epoch", "dist", "exe-components", "site-components"]) {
-    if (!(name in args)) throw new Error(`sbom: --${name} is missing`);
-  }
-  return args;
+const kOptions = ["version", "commit", "epoch", "dist", "exe-components", "site-components"];
+const { values: args } = parseArgs({
+  options: Object.fromEntries(kOptions.map((name) => [name, { type: "string" }])),
+});
+for (const name of kOptions) {
+  if (args[name] === undefined) throw new Error(`sbom: --${name} is missing`);
 }
-
-const args = Arguments(process.argv);
 const run = (command, ...rest) => execFileSync(command, rest, { encoding: "utf8" }).trim();
 
 // The licences of the Debian packages the Linux packages need, as SPDX
@@ -84,7 +79,8 @@ function RpmLibraries(rpm) {
   const sonames = run("rpm", "-qp", "--requires", rpm).split("\n")
     .map((line) => /^(lib[^()\s]+\.so[.0-9]*)\(/.exec(line.trim()))
     .filter(Boolean).map((match) => match[1]);
-  const cache = run("ldconfig", "-p").split("\n");
+  // By its full path: /sbin is not on every user's PATH.
+  const cache = run("/sbin/ldconfig", "-p").split("\n");
   return [...new Set(sonames)].map((soname) => {
     // "libc.so.6 (libc6,x86-64) => /lib/x86_64-linux-gnu/libc.so.6": this machine's own architecture.
     const entry = cache.find((line) => line.trim().startsWith(`${soname} (`) && line.includes("x86-64"));
@@ -116,13 +112,20 @@ const siteComponents = LinkedComponents(args["site-components"]);
 
 const components = [];
 const dependencies = [];
+const kLicence = "MIT";
+// What a file that holds the program and the libraries linked into it comes
+// under: all their licences at once.
+function AllOf(held) {
+  const expressions = [...new Set(held.map((c) => c.licenses[0].expression))].sort();
+  return [kLicence, ...expressions.map((e) => (/ OR /.test(e) ? `(${e})` : e))].join(" AND ");
+}
 const application = {
   type: "application",
   "bom-ref": "wycenix",
   name: "wycenix",
   version,
   description: "Wycenix: the price of a computer set, net and gross",
-  licenses: [{ license: { id: "MIT" } }],
+  licenses: [{ license: { id: kLicence } }],
   purl: `pkg:generic/wycenix@${version}`,
   properties: [{ name: "wycenix:commit", value: args.commit }],
 };
@@ -135,18 +138,22 @@ for (const name of artifacts) {
     version,
     hashes: [{ alg: "SHA-256", content: sha256(path) }],
   };
+  // A Linux package holds the program and needs its libraries installed
+  // beside it; the Windows program and the page hold theirs.
   let needs = [];
+  let held = [];
   if (name.endsWith(".deb")) {
     needs = DebDepends(path).map((pkg) => DebianPackage(pkg, Licence(pkg)));
   } else if (name.endsWith(".rpm")) {
     needs = RpmLibraries(path).map((pkg) => DebianPackage(pkg, Licence(pkg)));
   } else if (name.endsWith("-win64.exe") || name.endsWith("-win64.zip")) {
-    needs = exeComponents;
+    needs = held = exeComponents;
   } else if (name.endsWith("-web.zip")) {
-    needs = siteComponents;
+    needs = held = siteComponents;
   } else if (!name.endsWith(".tar.gz")) {
     throw new Error(`sbom: what is ${name}?`);
   }
+  artifact.licenses = [held.length ? { expression: AllOf(held) } : { license: { id: kLicence } }];
   artifact.description = name.endsWith(".tar.gz") ? "the sources of the commit" : "a build of the application";
   components.push(artifact);
   dependencies.push({ ref: name, dependsOn: ["wycenix", ...new Set(needs.map((c) => c["bom-ref"]))].sort() });
@@ -155,12 +162,17 @@ components.push(...[...packages.values()].sort((a, b) => a["bom-ref"].localeComp
 dependencies.push({ ref: "wycenix", dependsOn: [] });
 for (const c of packages.values()) dependencies.push({ ref: c["bom-ref"], dependsOn: [] });
 
-// A name-based UUID (version 5 layout) from the commit and the version.
-const digest = createHash("sha256").update(`wycenix ${version} ${args.commit}`).digest();
-digest[6] = (digest[6] & 0x0f) | 0x50;
-digest[8] = (digest[8] & 0x3f) | 0x80;
-const hex = digest.subarray(0, 16).toString("hex");
-const uuid = `${hex.slice(0, 8)}-${hex.slice(8, 12)}-${hex.slice(12, 16)}-${hex.slice(16, 20)}-${hex.slice(20)}`;
+// An RFC 4122 version 5 UUID (SHA-1, name-based) in the URL namespace, of
+// the release's package URL with its commit: one serial number a release.
+function Uuid5(namespace, name) {
+  const digest = createHash("sha1").update(Buffer.from(namespace.replace(/-/g, ""), "hex")).update(name).digest();
+  digest[6] = (digest[6] & 0x0f) | 0x50;
+  digest[8] = (digest[8] & 0x3f) | 0x80;
+  const hex = digest.subarray(0, 16).toString("hex");
+  return `${hex.slice(0, 8)}-${hex.slice(8, 12)}-${hex.slice(12, 16)}-${hex.slice(16, 20)}-${hex.slice(20)}`;
+}
+const kUrlNamespace = "6ba7b811-9dad-11d1-80b4-00c04fd430c8";
+const uuid = Uuid5(kUrlNamespace, `${application.purl}?commit=${args.commit}`);
 
 const bom = {
   bomFormat: "CycloneDX",

@@ -7,7 +7,7 @@
 // touch screen at twice its pixels. Writes WEB_BUILD/phone-WIDTH-SCHEME.png.
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
-import { launchChromium, windowReady } from "./chromium.mjs";
+import { launchChromium, windowReady } from "../tests/support/chromium.mjs";
 import { serve } from "./serve-static.mjs";
 
 const [build] = process.argv.slice(2);

@@ -9,8 +9,8 @@ namespace wycenix::ui {
 namespace {
 
 // Both totals or neither: a new net total beside the gross one of an earlier
-// calculation would pass for a pair. Text16 and Text17 are read only to be
-// put back; the calculation never sees them.
+// calculation would pass for a pair. The totals are read only to be put
+// back; the calculation never sees them.
 void WriteTotals(FormView& form, const SetTotals& totals)
 {
     const std::string net = form.boxText(kNetTotalBox);

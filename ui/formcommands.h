@@ -24,15 +24,8 @@ struct Message {
     std::string_view text; // lines end with a bare line feed
 };
 
-// Where a front end draws a message box itself (a web page): what a screen
-// reader calls its icon, and its one button.
-constexpr std::string_view IconName(MessageIcon icon)
-{
-    return icon == MessageIcon::Warning ? "Ostrzeżenie" : "Informacja";
-}
+// Where a front end draws a message box itself (a web page), its one button.
 inline constexpr std::string_view kMessageButton = "OK";
-// The mark a drawn icon shows.
-constexpr std::string_view IconMark(MessageIcon icon) { return icon == MessageIcon::Warning ? "!" : "i"; }
 
 inline constexpr Message kAuthorMessage = {MessageIcon::Information, "o autorze", "Autor: Wendoryk"};
 inline constexpr Message kProgramMessage = {MessageIcon::Information, "o programie",

@@ -30,28 +30,58 @@ enum class ControlKind { Label, TextBox, CheckBox, Frame, Button };
 // What the window's four buttons do (ui/formcommands.h).
 enum class Command { Compute, Clear, ShowAuthor, ShowProgram };
 
-// What a control is for, as the commands see it: a price box, one of the two
-// totals, the net-prices switch, or a button that runs a command. The rest
-// only show their captions.
-enum class Role { None, PriceBox, NetTotal, GrossTotal, NetPrices, Command };
+// What a control is for: as the commands see it, a price box, one of the two
+// totals, the net-prices switch, or a button that runs a command; as a reader
+// sees it, a text that captions no box is the window's heading, the
+// instructions for filling it in, or the footnote to the "own element" rows.
+// A label that captions a box says which (ControlEntry::buddy).
+enum class Role { None, PriceBox, NetTotal, GrossTotal, NetPrices, Command, Heading, Instructions, Footnote };
 enum class FontRole { Window, Heading, PriceBox, Result, Note };
 enum class Align { Left, Center };
 
+// A table indexed by an enum names the value of each of its rows (`key`):
+// the build checks that row i is value i, so a value is its row's index.
+template <typename Table>
+consteval bool KeyedInOrder(const Table& table)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (static_cast<std::size_t>(table[i].key) != i)
+            return false;
+    }
+    return true;
+}
+
+// The row of TABLE for KEY, at compile time: a value with no row does not
+// build, so a value added to the enum is never read past the table's end.
+template <typename Table, typename Key>
+consteval const auto& RowFor(const Table& table, Key key)
+{
+    for (const auto& row : table) {
+        if (row.key == key)
+            return row;
+    }
+    throw "the table has no row for this value";
+}
+
 struct FontStyle {
+    FontRole key = FontRole::Window;
     std::string_view family;
     double pointSize = 0.0;
     bool bold = false;
     bool underline = false;
 };
 
-// Indexed by FontRole.
-inline constexpr std::array<FontStyle, 5> kFonts = {{
-    {"Arial", 9.0, true, false},            // Window: every control without a font of its own
-    {"Arial", 15.75, true, true},           // Heading
-    {"MS Sans Serif", 8.25, false, false},  // PriceBox
-    {"Arial", 11.25, true, false},          // Result
-    {"Times New Roman", 9.0, false, false}, // Note
-}};
+inline constexpr auto kFonts = std::to_array<FontStyle>({
+    {FontRole::Window, "Arial", 9.0, true, false}, // every control without a font of its own
+    {FontRole::Heading, "Arial", 15.75, true, true},
+    {FontRole::PriceBox, "MS Sans Serif", 8.25, false, false},
+    {FontRole::Result, "Arial", 11.25, true, false},
+    {FontRole::Note, "Times New Roman", 9.0, false, false},
+});
+static_assert(KeyedInOrder(kFonts), "kFonts holds one row a FontRole, in the enum's order");
+
+// Out of range throws, and so does not build where it is a constant.
+constexpr const FontStyle& FontOf(FontRole role) { return kFonts.at(static_cast<std::size_t>(role)); }
 
 // Where a family is missing, the window asks for the others in turn, the
 // metric-compatible ones first, so that the layout keeps its measure; a web
@@ -134,13 +164,13 @@ inline constexpr std::array<PriceRow, 15> kPriceRows = {{
 // the frame so that they stand in front of it.
 // clang-format off
 inline constexpr std::array<ControlEntry, 13> kOtherControls = {{
-    // name, kind, {left, top, width, height}, caption, font, alignment, buddy, text colour
+    // name, kind, {left, top, width, height}, caption, font, alignment, buddy, text colour, role, command
     {"Label1", ControlKind::Label, {120, 240, 7695, 855}, "ZŁÓŻ SWÓJ WŁASNY ZESTAW KOMPUTEROWY", FontRole::Heading,
-     Align::Center, {}, kDarkGreen},
+     Align::Center, {}, kDarkGreen, Role::Heading},
     {"Label19", ControlKind::Label, {3240, 1440, 2535, 1935},
      "Ceny wpisywane powinny być cenami brutto, ale jeśli są cenami netto proszę o zaznaczenie odpowiedniej opcji "
      "cenny netto.",
-     FontRole::Window, Align::Left, {}, kThemeTextColor},
+     FontRole::Window, Align::Left, {}, kThemeTextColor, Role::Instructions},
     {"Label17", ControlKind::Label, {3840, 5280, 1335, 375}, "Cena netto", FontRole::Result, Align::Center, "Text16",
      kThemeTextColor},
     {"Text16", ControlKind::TextBox, {5160, 5280, 2655, 495}, {}, FontRole::Window, Align::Left, {}, kThemeTextColor,
@@ -154,7 +184,7 @@ inline constexpr std::array<ControlEntry, 13> kOtherControls = {{
     {"Label20", ControlKind::Label, {3000, 6480, 4935, 735},
      "*własny element,wpisz tu cene dodatkowego elementu który nie został uwzględniony. Jeśli niema takiej potrzeby "
      "zostaw pole puste.",
-     FontRole::Note, Align::Left, {}, kThemeTextColor},
+     FontRole::Note, Align::Left, {}, kThemeTextColor, Role::Footnote},
     {"Frame1", ControlKind::Frame, {6480, 1440, 1335, 3615}, "OPCJE", FontRole::Window, Align::Left, {},
      kThemeTextColor},
     {"Command1", ControlKind::Button, {6600, 1800, 1095, 495}, "Oblicz", FontRole::Window, Align::Center, {},
@@ -244,6 +274,7 @@ inline constexpr auto kPriceBoxes = FindControls<HasRole{Role::PriceBox}>(); // 
 inline constexpr std::size_t kNetTotalBox = OnlyControlWith<Role::NetTotal>();
 inline constexpr std::size_t kGrossTotalBox = OnlyControlWith<Role::GrossTotal>();
 inline constexpr std::size_t kNetPricesSwitch = OnlyControlWith<Role::NetPrices>();
+inline constexpr std::size_t kHeading = OnlyControlWith<Role::Heading>();
 inline constexpr auto kTextBoxes = FindControls<IsKind{ControlKind::TextBox}>(); // Text1..Text17
 inline constexpr auto kCommandButtons = FindControls<HasRole{Role::Command}>();
 
@@ -263,9 +294,9 @@ consteval bool AllFitWholePixels()
 }
 static_assert(AllFitWholePixels(), "a twip position that is no whole pixel would blur at 96 dpi");
 
-// The commands read the prices and empty the boxes in table order, which
-// must be the order of their names: Text1, Text2, ... with the price boxes
-// first, so that row n is Text<n>.
+// The boxes' names are what a user, a screen reader's script and the tests
+// know them by (ids in the page, too): row n's box is Text<n>, and the two
+// totals follow as Text16 and Text17.
 consteval bool TextBoxesInNumberOrder()
 {
     int expected = 1;
@@ -298,6 +329,34 @@ consteval bool EveryCommandOnce()
     return true;
 }
 static_assert(EveryCommandOnce(), "each command needs exactly one button");
+
+// A text either captions a box or has a role of its own: a front end that
+// lays the texts out anew (a page on a phone) places each by what it is.
+consteval bool EveryTextHasARole()
+{
+    for (const ControlEntry& control : kFormControls) {
+        const bool text = control.kind == ControlKind::Label;
+        const bool ownRole =
+            control.role == Role::Heading || control.role == Role::Instructions || control.role == Role::Footnote;
+        if (text && control.buddy.empty() != ownRole)
+            return false;
+        if (!text && ownRole)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryTextHasARole(), "a label captions a box or is the heading, the instructions or the footnote");
+
+// Every control's font has its row.
+consteval bool EveryFontKnown()
+{
+    for (const ControlEntry& control : kFormControls) {
+        if (static_cast<std::size_t>(control.font) >= kFonts.size())
+            return false;
+    }
+    return true;
+}
+static_assert(EveryFontKnown(), "a control's font has no row in kFonts");
 
 // Qt and Win32 read '&' in a button's caption as an access key and underline
 // the letter after it; no caption carries one.

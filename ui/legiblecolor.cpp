@@ -120,8 +120,7 @@ std::optional<Rgb> ControlTextColor(const ControlEntry& control, Rgb background)
 {
     if (!control.textColor)
         return std::nullopt;
-    return LegibleTextColor(*control.textColor, background,
-                            MinimumContrast(kFonts[static_cast<std::size_t>(control.font)]));
+    return LegibleTextColor(*control.textColor, background, MinimumContrast(FontOf(control.font)));
 }
 
 } // namespace wycenix::ui

@@ -29,7 +29,7 @@ set(CPACK_NSIS_DEFINES "Target amd64-unicode\n  SetDateSave off")
 set(WYCENIX_CODESIGN_CERT "" CACHE FILEPATH "PEM certificate that signs the Windows programs")
 set(WYCENIX_CODESIGN_KEY "" CACHE FILEPATH "its PEM private key")
 if(WYCENIX_CODESIGN_CERT)
-  string(APPEND CPACK_NSIS_DEFINES "\n  !uninstfinalize '${PROJECT_SOURCE_DIR}/tools/codesign "
+  string(APPEND CPACK_NSIS_DEFINES "\n  !uninstfinalize '${PROJECT_SOURCE_DIR}/cmake/codesign "
     "${WYCENIX_CODESIGN_CERT} ${WYCENIX_CODESIGN_KEY} %1'")
   configure_file(windows/codesign.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/codesign.cmake @ONLY)
   set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/codesign.cmake)

@@ -46,4 +46,6 @@ execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE=${SOURCE} -DWORK=${WORK} -DCAS
 if(result EQUAL 0)
   message(FATAL_ERROR "a stray line in a release was let through")
 endif()
+# CMake wraps its messages to the width of a terminal.
+string(REGEX REPLACE "[ \n]+" " " error "${error}")
 expect("${error}" "stray.md:6: a release's line is a note")

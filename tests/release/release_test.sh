@@ -117,6 +117,12 @@ cp "$tests/package.json" "$tests/package-lock.json" "$tests/validate_sbom.mjs" "
 npm ci --no-audit --no-fund --ignore-scripts --omit=optional --prefix "$work" >"$work/npm.log" 2>&1 ||
   { cat "$work/npm.log" >&2; fail "npm ci of the validator failed"; }
 node "$work/validate_sbom.mjs" "$dist/wycenix-$version.cdx.json" "$dist" || fail "the bill of materials is not valid"
+# Its serial number is the RFC 4122 version 5 UUID of the release's package
+# URL and commit, as another implementation makes it.
+serial=$(python3 -c 'import sys, uuid; print(f"urn:uuid:{uuid.uuid5(uuid.NAMESPACE_URL, sys.argv[1])}")' \
+  "pkg:generic/wycenix@$version?commit=$(git -C "$a" rev-parse HEAD)")
+grep -q "\"serialNumber\": \"$serial\"" "$dist/wycenix-$version.cdx.json" ||
+  fail "the serial number is not $serial"
 
 step "the program builds from the source archive alone"
 mkdir "$work/unpacked"

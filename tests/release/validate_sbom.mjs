@@ -4,8 +4,9 @@
 // node validate_sbom.mjs BOM.json [DIST]
 // Validates a bill of materials with CycloneDX's own strict validator for
 // version 1.6, and parses every licence expression in it as SPDX. With DIST,
-// also checks that it lists every artifact there with its hash and with what
-// it holds or needs.
+// also checks that it lists every artifact there with its hash, its licence
+// and what it holds or needs; a file that holds libraries (statically linked)
+// comes under their licences too.
 import { createHash } from "node:crypto";
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
@@ -59,6 +60,14 @@ for (const name of dist ? readdirSync(dist).filter((n) => !/^SHA256SUMS|\.cdx\.j
     if (!pattern.test(name)) continue;
     for (const want of wanted) {
       if (!needs.some((ref) => ref === want || ref.endsWith(want))) fail(`it does not list ${want}`);
+    }
+  }
+  const licence = artifact.licenses?.[0]?.expression ?? artifact.licenses?.[0]?.license?.id;
+  if (!licence) fail("it has no licence");
+  if (/-win64\.(exe|zip)$|-web\.zip$/.test(name)) {
+    for (const ref of needs.filter((r) => r !== "wycenix")) {
+      const held = bom.components.find((c) => c["bom-ref"] === ref).licenses[0].expression;
+      if (!licence.includes(held)) fail(`its licence "${licence}" leaves out ${ref}'s "${held}"`);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "ui/legiblecolor.h"
 
 #include "tests/ui/formcases.h"
+#include "ui/web/markup.h"
 
 #include <gtest/gtest.h>
 
@@ -71,11 +72,20 @@ TEST(LegibleColor, ContrastFollowsTheWcagFormula)
 
 TEST(LegibleColor, LargeTextNeedsThreeToOneOtherTextFourAndAHalf)
 {
-    EXPECT_EQ(MinimumContrast(kFonts[static_cast<std::size_t>(FontRole::Heading)]), 3.0); // 15.75 pt bold
-    EXPECT_EQ(MinimumContrast(kFonts[static_cast<std::size_t>(FontRole::Result)]), 4.5);  // 11.25 pt bold
-    EXPECT_EQ(MinimumContrast({"Arial", 14.0, true, false}), 3.0);
-    EXPECT_EQ(MinimumContrast({"Arial", 14.0, false, false}), 4.5);
-    EXPECT_EQ(MinimumContrast({"Arial", 18.0, false, false}), 3.0);
+    EXPECT_EQ(MinimumContrast(FontOf(FontRole::Heading)), 3.0); // 15.75 pt bold
+    EXPECT_EQ(MinimumContrast(FontOf(FontRole::Result)), 4.5);  // 11.25 pt bold
+    EXPECT_EQ(MinimumContrast({.family = "Arial", .pointSize = 14.0, .bold = true}), 3.0);
+    EXPECT_EQ(MinimumContrast({.family = "Arial", .pointSize = 14.0}), 4.5);
+    EXPECT_EQ(MinimumContrast({.family = "Arial", .pointSize = 18.0}), 3.0);
+}
+
+// The page draws the message box's icon in colours of its own: its mark, a
+// letter in the window's font, must stand out from the icon's face.
+TEST(LegibleColor, TheDrawnIconsMarkIsLegibleOnItsFace)
+{
+    for (const web::IconLook& icon : web::kMessageIcons) {
+        EXPECT_GE(ContrastRatio(icon.ink, icon.back), MinimumContrast(FontOf(FontRole::Window))) << icon.className;
+    }
 }
 
 TEST(LegibleColor, ControlsWithoutAColourOfTheirOwnFollowTheTheme)

@@ -19,7 +19,7 @@ std::string_view NameOf(std::size_t control) { return kFormControls.at(control).
 
 // The window is in the page already (see markup.h); the module brings it to
 // life, then says so: the window stops being busy.
-Form1::Form1()
+Form1::Form1(std::string_view serviceWorker)
 {
     for (std::size_t i = 0; i < kCommandButtons.size(); ++i) {
         m_buttons[i] = {this, kFormControls[kCommandButtons[i]].command};
@@ -32,7 +32,7 @@ Form1::Form1()
     if (dom::FocusedId().empty())
         dom::Focus(NameOf(kPriceBoxes.front()));
     dom::RemoveAttribute(web::kForm, "aria-busy");
-    dom::RegisterServiceWorker("sw.js");
+    dom::RegisterServiceWorker(serviceWorker);
 }
 
 EM_BOOL Form1::OnClick(int, const EmscriptenMouseEvent*, void* button)
@@ -69,7 +69,7 @@ std::string Form1::decimalSeparator() const { return dom::UserDecimalSeparator()
 void Form1::showMessage(const Message& message)
 {
     dom::SetText(web::kMessageTitle, message.title);
-    dom::SetAttribute(web::kMessageIcon, "aria-label", IconName(message.icon));
+    dom::SetAttribute(web::kMessageIcon, "aria-label", web::IconOf(message.icon).name);
     dom::SetAttribute(web::kMessageIcon, "class", web::IconClasses(message.icon));
     dom::SetText(web::kMessageText, message.text); // the style sheet keeps its line feeds
     dom::ShowModal(web::kMessage);                 // OK takes the focus (autofocus)

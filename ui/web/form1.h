@@ -17,7 +17,8 @@ namespace wycenix::ui {
 // wires its commands.
 class Form1 final : private FormView {
 public:
-    Form1();
+    // SERVICE_WORKER: the site's worker, registered once the window works.
+    explicit Form1(std::string_view serviceWorker);
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
 

@@ -5,7 +5,8 @@
 #include "ui/formcommands.h"
 #include "ui/legiblecolor.h"
 
-#include <algorithm>
+#include <QString>
+
 #include <array>
 #include <cstdio>
 #include <initializer_list>
@@ -14,19 +15,49 @@
 namespace wycenix::ui::web {
 namespace {
 
+// A control's element, and whatever holds its caption.
 struct WebControl {
+    ControlKind key;
     std::string_view tag;
-    std::string_view type; // the type attribute; empty for none
+    std::string_view attributes; // besides its id and class
+    bool empty = false;          // a void element: its caption, if any, goes outside it
+    std::string_view legend;     // an element of its own inside that holds the caption
 };
+// A label that names a box is a <label> for it. A check box stands inside a
+// <label> with its caption, which takes the control's rectangle. A text box
+// asks phones for the text keyboard: a decimal pad would offer ',' as the
+// decimal mark, and a comma ends a price.
+constexpr auto kWebControls = std::to_array<WebControl>({
+    {ControlKind::Label, "div", {}, false, {}},
+    {ControlKind::TextBox, "input", R"(type="text" inputmode="text" autocomplete="off" spellcheck="false")", true, {}},
+    {ControlKind::CheckBox, "input", R"(type="checkbox")", true, {}},
+    {ControlKind::Frame, "fieldset", {}, false, "legend"},
+    {ControlKind::Button, "button", R"(type="button")", false, {}},
+});
 
-// Indexed by ControlKind. A label that names a box is a <label> for it.
-constexpr std::array<WebControl, 5> kWebControls = {{
-    {"div", {}},           // Label
-    {"input", "text"},     // TextBox
-    {"input", "checkbox"}, // CheckBox, inside a <label> with its caption
-    {"fieldset", {}},      // Frame, its caption a <legend>
-    {"button", "button"},  // Button
-}};
+// Each control's element and where a text that captions no box goes on a
+// narrow screen, looked up as the tool is built: a kind or a role that the
+// tables above lack does not build.
+consteval std::array<WebControl, kControlCount> WebForEachControl()
+{
+    std::array<WebControl, kControlCount> web{};
+    for (std::size_t i = 0; i < kControlCount; ++i)
+        web[i] = RowFor(kWebControls, kFormControls[i].kind);
+    return web;
+}
+constexpr auto kWebOf = WebForEachControl();
+
+consteval std::array<int, kControlCount> NarrowOrders()
+{
+    std::array<int, kControlCount> orders{};
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const ControlEntry& entry = kFormControls[i];
+        if (entry.kind == ControlKind::Label && entry.buddy.empty())
+            orders[i] = RowFor(kNarrowPlaces, entry.role).order;
+    }
+    return orders;
+}
+constexpr auto kNarrowOrders = NarrowOrders();
 
 // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal
 // added to a temporary string.
@@ -36,30 +67,6 @@ std::string Joined(std::initializer_list<std::string_view> parts)
     for (std::string_view part : parts)
         text += part;
     return text;
-}
-
-std::string Escaped(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 std::string Px(int twips) { return std::to_string(TwipsToPixels(twips)) + "px"; }
@@ -112,81 +119,53 @@ std::string PlacedId(const ControlEntry& entry)
     return std::string(entry.name) + (entry.kind == ControlKind::CheckBox ? "Label" : "");
 }
 
-// Below the window's width: one column in the Tab order, each caption beside
-// its box, every box, button and the check box with its caption at least
-// 44 px high, text boxes at 16 px so that phones do not zoom in on focus. The
-// texts that caption nothing (the heading, the instructions, the footnote)
-// come before the price rows if on the desktop they stand above the last of
-// them, after everything if not; the frame, a border only, goes.
-// FORM, CONTROL and CHECK are the selectors of the window, of every control
-// and of the check box's label.
-std::string NarrowStyle(const std::string& form, const std::string& control, const std::string& check)
+std::string Element(std::size_t index)
 {
-    int lastRowTop = 0;
-    for (std::size_t box : kPriceBoxes)
-        lastRowTop = std::max(lastRowTop, kFormControls[box].rect.top);
-
-    std::ostringstream css;
-    css << "@media (max-width: " << kNarrowBelowPx - 1 << ".98px) {\n"
-        << form << " { width: auto; height: auto; display: grid; grid-template-columns: auto minmax(0, 1fr); "
-        << "gap: 8px 12px; align-items: center; padding: 12px; overflow: visible; }\n"
-        << control << " { position: static; width: auto; height: auto; }\n"
-        << form << " div." << kControlClass << ", " << check << ", " << form << " button { grid-column: 1 / -1; }\n"
-        << form << " label." << kControlClass << ", " << check << ", " << form << " input[type=\"text\"], " << form
-        << " button { min-height: 44px; }\n"
-        << form << " label." << kControlClass << " { display: flex; align-items: center; }\n"
-        << form << " input[type=\"text\"] { width: 100%; font-size: 16px; }\n"
-        << check << " input { width: 24px; height: 24px; }\n"
-        << form << " fieldset { display: none; }\n";
-    for (const ControlEntry& entry : kFormControls) {
-        if (entry.kind == ControlKind::Label && entry.buddy.empty())
-            css << "#" << entry.name << " { order: " << (entry.rect.top < lastRowTop ? -1 : 1) << "; }\n";
+    const ControlEntry& entry = kFormControls[index];
+    const WebControl& web = kWebOf[index];
+    const bool names = !entry.buddy.empty();
+    const bool wrapped = web.empty && !entry.caption.empty();
+    const std::string_view tag = names ? "label" : web.tag;
+    std::ostringstream html;
+    if (wrapped) {
+        html << "<label id=\"" << PlacedId(entry) << "\" class=\"" << kControlClass << ' ' << kCheckClass << "\">";
     }
-    css << "}\n";
-    return css.str();
+    html << '<' << tag << " id=\"" << entry.name << '"';
+    if (!wrapped)
+        html << " class=\"" << kControlClass << '"';
+    if (names)
+        html << " for=\"" << entry.buddy << '"';
+    if (!web.attributes.empty())
+        html << ' ' << web.attributes;
+    // The first price box has the focus as soon as the page is shown.
+    if (index == kPriceBoxes.front())
+        html << " autofocus";
+    html << '>';
+    const std::string caption = Escaped(entry.caption);
+    if (web.empty)
+        html << caption << (wrapped ? "</label>" : "");
+    else if (!web.legend.empty())
+        html << '<' << web.legend << '>' << caption << "</" << web.legend << "></" << tag << '>';
+    else
+        html << caption << "</" << tag << '>';
+    html << '\n';
+    return html.str();
 }
 
 } // namespace
+
+std::string Escaped(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped().toStdString();
+}
 
 std::string FormMarkup()
 {
     std::ostringstream html;
     // Busy until the module has wired the buttons (see Form1).
     html << "<div id=\"" << kForm << "\" aria-busy=\"true\">\n";
-    bool first = true;
-    for (const ControlEntry& entry : kFormControls) {
-        const WebControl& web = kWebControls[static_cast<std::size_t>(entry.kind)];
-        const std::string caption = Escaped(entry.caption);
-        const std::string id = Joined({"id=\"", entry.name, "\""});
-        const std::string control = Joined({" class=\"", kControlClass, "\""});
-        switch (entry.kind) {
-        case ControlKind::Label:
-            if (entry.buddy.empty())
-                html << "<div " << id << control << ">" << caption << "</div>\n";
-            else
-                html << "<label " << id << control << " for=\"" << entry.buddy << "\">" << caption << "</label>\n";
-            break;
-        case ControlKind::TextBox:
-            // The first box has the focus as soon as the page is shown. The
-            // text keyboard on phones: a decimal pad would offer ',' as the
-            // decimal mark, and a comma ends a price.
-            html << "<input " << id << control << " type=\"" << web.type << "\" inputmode=\"text\""
-                 << " autocomplete=\"off\" spellcheck=\"false\"" << (first ? " autofocus" : "") << ">\n";
-            first = false;
-            break;
-        case ControlKind::CheckBox:
-            // The box and its caption together fill the control's rectangle.
-            html << "<label id=\"" << PlacedId(entry) << "\" class=\"" << kControlClass << ' ' << kCheckClass
-                 << "\"><input " << id << " type=\"" << web.type << "\">" << caption << "</label>\n";
-            break;
-        case ControlKind::Frame:
-            html << "<fieldset " << id << control << "><legend>" << caption << "</legend></fieldset>\n";
-            break;
-        case ControlKind::Button:
-            html << "<button " << id << control << " type=\"" << web.type << "\">" << caption << "</button>\n";
-            break;
-        }
-    }
+    for (std::size_t i = 0; i < kControlCount; ++i)
+        html << Element(i);
     html << "</div>\n";
     return html.str();
 }
@@ -207,23 +186,19 @@ std::string MessageMarkup()
     return html.str();
 }
 
-std::string FormStyle()
+std::string FormStyle(std::string_view sheet, std::string_view narrow)
 {
     const std::string form = Joined({"#", kForm});
-    const std::string control = Joined({form, " .", kControlClass});
-    const std::string check = Joined({form, " .", kCheckClass});
     const std::string message = Joined({"#", kMessage});
-    const std::string icon = Joined({message, " .", kIconClass});
     std::ostringstream css;
-    css << "/* Made from the window's layout tables: where each control stands, its font, its colour. */\n";
+    css << sheet << "\n/* From the window's tables: the faces, where each control stands, its font, its colour. */\n";
 
     // The faces, and the colours the tables fix, kept legible on each.
     for (const Scheme& scheme : kSchemes) {
         const bool media = !scheme.media.empty();
         if (media)
             css << "@media " << scheme.media << " {\n";
-        css << ":root { color-scheme: light dark; --face: " << Hex(scheme.face) << "; --text: " << Hex(scheme.text)
-            << "; }\n";
+        css << ":root { --face: " << Hex(scheme.face) << "; --text: " << Hex(scheme.text) << "; }\n";
         for (const ControlEntry& entry : kFormControls) {
             if (const auto color = ControlTextColor(entry, scheme.face))
                 css << "#" << entry.name << " { color: " << Hex(*color) << "; }\n";
@@ -232,44 +207,30 @@ std::string FormStyle()
             css << "}\n";
     }
 
-    css << "body { margin: 0; background: var(--face); color: var(--text); }\n"
-        << form << " { position: relative; overflow: hidden; width: " << Px(kFormClientWidth)
-        << "; height: " << Px(kFormClientHeight) << "; background: var(--face); color: var(--text); "
-        << Font(kFonts[static_cast<std::size_t>(FontRole::Window)]) << " }\n"
-        << control << " { position: absolute; box-sizing: border-box; margin: 0; padding: 0; }\n"
-        << form << " div"
-        << "." << kControlClass << ", " << form << " label." << kControlClass
-        << " { overflow-wrap: normal; line-height: 1.15; }\n"
-        << form << " input[type=\"text\"] { padding: 0 2px; }\n"
-        << check << " { display: flex; align-items: center; gap: 4px; }\n"
-        << check << " input { margin: 0 0 0 2px; }\n"
-        << form << " button { white-space: nowrap; } /* one line, as on the desktop */\n"
-        << form << " fieldset { border: 2px groove; }\n"
-        << form << " legend { margin-left: 6px; padding: 0 2px; }\n";
-
+    css << form << " { width: " << Px(kFormClientWidth) << "; height: " << Px(kFormClientHeight) << "; "
+        << Font(FontOf(FontRole::Window)) << " }\n";
     for (const ControlEntry& entry : kFormControls) {
         const TwipRect& r = entry.rect;
         css << "#" << PlacedId(entry) << " { left: " << Px(r.left) << "; top: " << Px(r.top)
-            << "; width: " << Px(r.width) << "; height: " << Px(r.height) << "; "
-            << Font(kFonts[static_cast<std::size_t>(entry.font)]);
+            << "; width: " << Px(r.width) << "; height: " << Px(r.height) << "; " << Font(FontOf(entry.font));
         if (entry.kind == ControlKind::Label)
             css << " text-align: " << (entry.align == Align::Center ? "center" : "left") << ";";
         css << " }\n";
     }
 
-    css << message << " { max-width: 28rem; " << Font(kFonts[static_cast<std::size_t>(FontRole::Window)]) << " }\n"
-        << message << " h2 { margin: 0 0 0.75rem; font-size: 1em; }\n"
-        << message << " p { display: inline-block; margin: 0 0 1rem 0.75rem; white-space: pre-line; "
-        << "vertical-align: top; } /* a line feed in a message is a line break */\n"
-        << message << " button { display: block; min-width: 6rem; margin: 0 auto; }\n";
-    for (MessageIcon kind : {MessageIcon::Information, MessageIcon::Warning}) {
-        const std::string_view name = IconKindClass(kind);
-        css << icon << "." << name << "::before { display: inline-block; width: 1.6em; height: 1.6em; "
-            << "border-radius: " << (kind == MessageIcon::Warning ? "0.2em" : "50%")
-            << "; text-align: center; line-height: 1.6em; font-weight: bold; background: var(--" << name
-            << "-back); color: var(--" << name << "-mark); content: \"" << IconMark(kind) << "\"; }\n";
+    css << message << " { " << Font(FontOf(FontRole::Window)) << " }\n";
+    for (const IconLook& icon : kMessageIcons) {
+        css << message << " ." << kIconClass << "." << icon.className << "::before { border-radius: " << icon.corners
+            << "; background: " << Hex(icon.back) << "; color: " << Hex(icon.ink) << "; content: \"" << icon.mark
+            << "\"; }\n";
     }
-    css << NarrowStyle(form, control, check);
+
+    css << "@media (max-width: " << kNarrowBelowPx - 1 << ".98px) {\n" << narrow;
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kNarrowOrders[i] != 0)
+            css << "#" << kFormControls[i].name << " { order: " << kNarrowOrders[i] << "; }\n";
+    }
+    css << "}\n";
     return css.str();
 }
 

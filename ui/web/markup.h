@@ -3,7 +3,9 @@
 //
 // The window as HTML and CSS, made from the layout tables at build time by
 // sitegen: every control an element whose id is the control's name, inside
-// one container "Form1", placed and lettered by a rule of its own.
+// one container "Form1", placed and lettered by a rule of its own. The rules
+// that no table decides are style sheets of their own (ui/web/*.css); these
+// are the page's tables.
 #pragma once
 
 #include "ui/formcommands.h"
@@ -21,22 +23,50 @@ inline constexpr std::string_view kMessageTitle = "MessageTitle";
 inline constexpr std::string_view kMessageIcon = "MessageIcon";
 inline constexpr std::string_view kMessageText = "MessageText";
 inline constexpr std::string_view kMessageOk = "MessageOk";
-// The classes the style sheet gives: every control; a check box's label; the
-// icon, and its kind.
+// The classes the style sheets give: every control; a check box's label; the
+// message box's icon, which has its kind's class beside it.
 inline constexpr std::string_view kControlClass = "control";
 inline constexpr std::string_view kCheckClass = "check";
 inline constexpr std::string_view kIconClass = "icon";
-constexpr std::string_view IconKindClass(MessageIcon icon)
-{
-    return icon == MessageIcon::Warning ? "warning" : "information";
-}
+
+// The message box's icon, which the page draws itself: what a screen reader
+// calls it, its class, the mark it shows, its corners and its colours.
+struct IconLook {
+    MessageIcon key;
+    std::string_view name;
+    std::string_view className;
+    std::string_view mark;
+    std::string_view corners; // CSS border-radius
+    Rgb back;
+    Rgb ink;
+};
+inline constexpr auto kMessageIcons = std::to_array<IconLook>({
+    {MessageIcon::Information, "Informacja", "information", "i", "50%", {0x1F, 0x5F, 0xBF}, {0xFF, 0xFF, 0xFF}},
+    {MessageIcon::Warning, "Ostrzeżenie", "warning", "!", "0.2em", {0xFF, 0xD2, 0x00}, {0x00, 0x00, 0x00}},
+});
+static_assert(KeyedInOrder(kMessageIcons), "kMessageIcons holds one row a MessageIcon, in the enum's order");
+
+constexpr const IconLook& IconOf(MessageIcon icon) { return kMessageIcons.at(static_cast<std::size_t>(icon)); }
 inline std::string IconClasses(MessageIcon icon)
 {
-    return std::string(kIconClass).append(" ").append(IconKindClass(icon));
+    return std::string(kIconClass).append(" ").append(IconOf(icon).className);
 }
 
-// Below the window's own width the page lays the controls out in one column.
-inline constexpr int kNarrowBelowPx = 532;
+// Below the window's own width the page lays the controls out in one column,
+// in the Tab order, each caption beside its box.
+inline constexpr int kNarrowBelowPx = TwipsToPixels(kFormClientWidth);
+
+// Where in that column a text that captions no box goes: before the price
+// rows, or after everything (CSS order, against the boxes' 0).
+struct NarrowPlace {
+    Role key;
+    int order;
+};
+inline constexpr auto kNarrowPlaces = std::to_array<NarrowPlace>({
+    {Role::Heading, -1},
+    {Role::Instructions, -1},
+    {Role::Footnote, 1},
+});
 
 // The page's own faces: the window's background and text in the light and
 // the dark colour scheme. The heading's colour is worked out against each
@@ -53,6 +83,11 @@ inline constexpr std::array<Scheme, 2> kSchemes = {{
 
 std::string FormMarkup();
 std::string MessageMarkup();
-std::string FormStyle();
+// The page's whole sheet: SHEET, the rules no table decides, then the
+// tables' own, then NARROW, the fixed rules of the one-column layout, with
+// the tables' for it, below the window's width.
+std::string FormStyle(std::string_view sheet, std::string_view narrow);
+// TEXT as HTML text or attribute value.
+std::string Escaped(std::string_view text);
 
 } // namespace wycenix::ui::web

@@ -23,20 +23,44 @@ constexpr int kIconResource = 1;
 constexpr int kFirstControlId = 1000;
 
 struct NativeControl {
+    ControlKind key;
     const wchar_t* className;
     DWORD style;
     DWORD exStyle;
 };
 
-// Indexed by ControlKind. Every control that takes the focus starts a group of
-// its own, so arrow keys never move the focus between buttons.
-constexpr std::array<NativeControl, 5> kNativeControls = {{
-    {L"STATIC", SS_NOPREFIX, 0},                                                   // Label
-    {L"EDIT", WS_TABSTOP | WS_GROUP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE}, // TextBox
-    {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 0},                       // CheckBox
-    {L"BUTTON", BS_GROUPBOX, 0},                                                   // Frame
-    {L"BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0},                         // Button
-}};
+// Every control that takes the focus starts a group of its own, so arrow keys
+// never move the focus between buttons.
+constexpr auto kNativeControls = std::to_array<NativeControl>({
+    {ControlKind::Label, L"STATIC", SS_NOPREFIX, 0},
+    {ControlKind::TextBox, L"EDIT", WS_TABSTOP | WS_GROUP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},
+    {ControlKind::CheckBox, L"BUTTON", WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 0},
+    {ControlKind::Frame, L"BUTTON", BS_GROUPBOX, 0},
+    {ControlKind::Button, L"BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0},
+});
+
+// Each control's native class and styles, looked up as the program is built.
+consteval std::array<NativeControl, kControlCount> NativeForEachControl()
+{
+    std::array<NativeControl, kControlCount> natives{};
+    for (std::size_t i = 0; i < kControlCount; ++i)
+        natives[i] = RowFor(kNativeControls, kFormControls[i].kind);
+    return natives;
+}
+constexpr auto kNativeOf = NativeForEachControl();
+
+// Windows screen readers name a box after the static text created just
+// before it: each label must come directly before the box it names.
+consteval bool EveryLabelJustBeforeItsBox()
+{
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const std::string_view box = kFormControls[i].buddy;
+        if (!box.empty() && (i + 1 == kControlCount || kFormControls[i + 1].name != box))
+            return false;
+    }
+    return true;
+}
+static_assert(EveryLabelJustBeforeItsBox(), "a label must stand directly before its box in kFormControls");
 
 // The layout table's row of a control, from its id; none for ids of others.
 std::optional<std::size_t> ControlIndex(int id)
@@ -147,12 +171,12 @@ void Form1::createControls()
     HWND frame = nullptr;
     for (std::size_t i = 0; i < kFormControls.size(); ++i) {
         const ControlEntry& entry = kFormControls[i];
-        const NativeControl& native = kNativeControls[static_cast<std::size_t>(entry.kind)];
+        const NativeControl& native = kNativeOf[i];
         DWORD style = WS_CHILD | WS_VISIBLE | native.style;
         if (entry.kind == ControlKind::Label)
             style |= entry.align == Align::Center ? SS_CENTER : SS_LEFT; // both wrap at word boundaries
         // Created in table order, so each label lies directly before the box it
-        // names: that is how Windows screen readers find a box's name.
+        // names (EveryLabelJustBeforeItsBox).
         HWND control = CreateWindowExW(native.exStyle, native.className, Widen(entry.caption).c_str(), style, 0, 0, 0,
                                        0, m_window, reinterpret_cast<HMENU>(kFirstControlId + i), nullptr, nullptr);
         m_controls[i] = control;

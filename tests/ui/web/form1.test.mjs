@@ -9,8 +9,8 @@
 //
 // WYCENIX_SITE: the built site; WYCENIX_WEB_CASES: the cases as JSON;
 // WYCENIX_WEB_MODULES: the folder holding node_modules/playwright-core;
-// WYCENIX_SITEGEN, WYCENIX_WEB_THEME, WYCENIX_WEB_WORKER: the build's site
-// writer and its two sources, for second builds of the site.
+// WYCENIX_SITEGEN: the build's site writer as the build runs it (JSON: the
+// tool, its options, the site's files), for second builds of the site.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import {
@@ -20,7 +20,7 @@ import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
 import { createRequire } from "node:module";
 import { after, before, describe, test } from "node:test";
-import { launchChromium, windowReady } from "../../../tools/chromium.mjs";
+import { launchChromium, windowReady } from "../../support/chromium.mjs";
 import { serve } from "../../../tools/serve-static.mjs";
 
 const require = createRequire(`${process.env.WYCENIX_WEB_MODULES}/`);
@@ -567,20 +567,17 @@ describe("the site on a host", () => {
 });
 
 // A second build of the site made from the first by sitegen itself, as the
-// build makes it, with a theme, a module or a file of its own. The file list
-// is the first build's, read from its worker.
-const kFixedFiles = ["./", "index.html", "manifest.webmanifest"];
-function siteFiles(site) {
-  const worker = readFileSync(join(site, "sw.js"), "utf8");
-  return JSON.parse(/^const FILES = (\[.*\]);$/m.exec(worker)[1]).filter((file) => !kFixedFiles.includes(file));
-}
-const cacheName = (site) => /^const CACHE = "(.*)";$/m.exec(readFileSync(join(site, "sw.js"), "utf8"))[1];
+// build makes it, with rules, a module or a file of its own.
+const sitegen = JSON.parse(readFileSync(process.env.WYCENIX_SITEGEN, "utf8"));
+const optionValue = (name) => sitegen.options[sitegen.options.indexOf(name) + 1];
+const cacheName = (site) => /^const CACHE = "(.*)";$/m.exec(readFileSync(join(site, optionValue("--worker")), "utf8"))[1];
 function rebuild(from, to, { theme = "", change = () => {} } = {}) {
   cpSync(from, to, { recursive: true });
   change(to);
-  const themeFile = join(to, "..", `${basename(to)}-theme.css`);
-  writeFileSync(themeFile, readFileSync(process.env.WYCENIX_WEB_THEME, "utf8") + theme);
-  execFileSync(process.env.WYCENIX_SITEGEN, [to, themeFile, process.env.WYCENIX_WEB_WORKER, ...siteFiles(from)]);
+  const style = join(to, "..", `${basename(to)}-style.css`);
+  writeFileSync(style, readFileSync(optionValue("--style"), "utf8") + theme);
+  const options = sitegen.options.map((option, i) => (sitegen.options[i - 1] === "--style" ? style : option));
+  execFileSync(sitegen.tool, [...options, to, ...sitegen.files]);
   return to;
 }
 // A WebAssembly custom section at the end of the module: the module still
@@ -619,7 +616,7 @@ describe("updates", () => {
       const b = rebuild(a, join(work, "b"), {
         theme: ':root { --build: "B"; }\n',
         change: (to) => {
-          appendFileSync(join(to, "wycenix.js"), '\nself.wycenixBuild = "B";\n');
+          appendFileSync(join(to, optionValue("--module")), '\nself.wycenixBuild = "B";\n');
           markModule(to, "B");
         },
       });

@@ -23,11 +23,7 @@ namespace {
 
 using wycenix::ui::Rgb;
 
-const wycenix::ui::ControlEntry& Heading()
-{
-    return *std::find_if(wycenix::ui::kFormControls.begin(), wycenix::ui::kFormControls.end(),
-                         [](const auto& c) { return c.textColor.has_value(); });
-}
+const wycenix::ui::ControlEntry& Heading() { return wycenix::ui::kFormControls[wycenix::ui::kHeading]; }
 
 // The two commonest colours of the box: most of it is background, and the
 // commonest of the rest is the ink (text edges are blended, strokes are not).
@@ -83,7 +79,7 @@ int main(int argc, char** argv)
 
     const auto [background, ink] = BackgroundAndInk(counts);
     const double contrast = wycenix::ui::ContrastRatio(background, ink);
-    const double needed = wycenix::ui::MinimumContrast(wycenix::ui::kFonts[static_cast<std::size_t>(Heading().font)]);
+    const double needed = wycenix::ui::MinimumContrast(wycenix::ui::FontOf(Heading().font));
     std::printf("background #%02X%02X%02X heading #%02X%02X%02X contrast %.2f : 1\n", background.red, background.green,
                 background.blue, ink.red, ink.green, ink.blue, contrast);
     const bool ok = std::string_view(argv[2]) == "exact" ? ink == *Heading().textColor : contrast >= needed;

@@ -1,0 +1,257 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// Build tool: writes the web page's static files from the window's tables,
+// as the desktop front ends create their controls from them: the window is
+// in the page from its first byte, and the module only brings it to life.
+// Every file name comes from the build (app/site.cmake); sitegen --help
+// lists the options.
+//   the page       the window and its message box, language, title, icon,
+//                  security policy, and in its head the style sheet (the
+//                  fixed rules, then the tables', see FormStyle) and the
+//                  module's loader. Inline, they cost the first paint no
+//                  request; the policy admits them, and nothing else inline,
+//                  by their digests.
+//   the manifest   what a browser needs to install it as an app
+//   the worker     the service worker that keeps the site for offline use,
+//                  its cache's name and files filled in
+#include "ui/formcommands.h"
+#include "ui/web/markup.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace wycenix::ui;
+
+struct Icon {
+    int size = 0;
+    std::string file;
+};
+
+// The site's files by name, as the build gives them.
+struct Site {
+    std::string dir;
+    std::string page;
+    std::string manifest;
+    std::string worker;
+    std::string module;
+    std::vector<Icon> icons;        // smallest first
+    std::vector<std::string> files; // the rest the worker keeps
+};
+
+// What installing the site as an app asks of its icons.
+constexpr int kAppIconPx = 192;
+
+// The module is asked for only once the window has been drawn, its first
+// box focused: fetched and compiled any sooner, it takes from the first frame
+// the processor time that frame needs, and the window waits for a module
+// that only wires the buttons. A page opened in a background tab asks for it
+// when first shown.
+std::string ModuleLoader(const Site& site)
+{
+    return "requestAnimationFrame(() => setTimeout(() => "
+           "document.head.append(Object.assign(document.createElement(\"script\"), { src: \"" +
+           site.module + "\" }))));";
+}
+
+// The policy's source for an inline element holding TEXT exactly.
+std::string InlineSource(const std::string& text)
+{
+    const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256);
+    return "'sha256-" + digest.toBase64().toStdString() + "'";
+}
+
+// Only the site's own files, the module loader and the one style sheet STYLE;
+// the module is compiled from the site too.
+std::string SecurityPolicy(const std::string& loader, const std::string& style)
+{
+    return "default-src 'self'; script-src 'self' " + InlineSource(loader) + " 'wasm-unsafe-eval'; style-src " +
+           InlineSource(style) + "; img-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'";
+}
+
+std::string IndexHtml(const Site& site, const std::string& style)
+{
+    const std::string loader = ModuleLoader(site);
+    const Icon& icon = site.icons.front();
+    std::ostringstream html;
+    html << "<!DOCTYPE html>\n"
+         << "<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
+         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+         << "<meta http-equiv=\"Content-Security-Policy\" content=\"" << SecurityPolicy(loader, style) << "\">\n"
+         << "<title>" << web::Escaped(kFormTitle) << "</title>\n"
+         << "<meta name=\"description\" content=\"" << web::Escaped(WYCENIX_DESCRIPTION) << "\">\n"
+         << "<link rel=\"icon\" type=\"image/png\" sizes=\"" << icon.size << 'x' << icon.size << "\" href=\""
+         << icon.file << "\">\n"
+         << "<link rel=\"manifest\" href=\"" << site.manifest << "\">\n"
+         << "<style>" << style << "</style>\n"
+         << "<script>" << loader << "</script>\n"
+         << "</head>\n<body>\n"
+         << web::FormMarkup() << web::MessageMarkup() << "</body>\n</html>\n";
+    return html.str();
+}
+
+std::string Manifest(const Site& site)
+{
+    std::ostringstream json;
+    json << "{\n  \"name\": \"" << kFormTitle << "\",\n  \"short_name\": \"" << kFormTitle << "\",\n"
+         << "  \"lang\": \"pl\",\n  \"start_url\": \".\",\n  \"scope\": \".\",\n  \"display\": \"standalone\",\n"
+         << "  \"icons\": [";
+    const char* separator = "\n";
+    for (const Icon& icon : site.icons) {
+        if (icon.size < kAppIconPx)
+            continue;
+        json << separator << "    {\"src\": \"" << icon.file << "\", \"sizes\": \"" << icon.size << 'x' << icon.size
+             << "\", \"type\": \"image/png\"}";
+        separator = ",\n";
+    }
+    json << "\n  ]\n}\n";
+    return json.str();
+}
+
+// The worker's source with its two blanks filled: the cache's name and the
+// files it keeps. Empty when the source lacks either.
+std::string ServiceWorker(std::string worker, const Site& site, const std::string& version)
+{
+    std::ostringstream list;
+    list << "[\"./\", \"" << site.page << "\", \"" << site.manifest << '"';
+    for (const std::string& file : site.files)
+        list << ", \"" << file << '"';
+    list << "]";
+    for (const auto& [blank, value] : {std::pair<std::string, std::string>{"@CACHE@", "wycenix-" + version},
+                                       std::pair<std::string, std::string>{"@FILES@", list.str()}}) {
+        const std::size_t at = worker.find(blank);
+        if (at == std::string::npos)
+            return {};
+        worker.replace(at, blank.size(), value);
+    }
+    return worker;
+}
+
+std::optional<std::string> Read(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "sitegen: cannot read %s\n", qPrintable(path));
+        return std::nullopt;
+    }
+    return file.readAll().toStdString();
+}
+
+bool Write(const std::string& path, const std::string& text)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+           file.flush();
+}
+
+// An --icon's SIZE=FILE; nothing when it is not that.
+std::optional<Icon> ParseIcon(const QString& text)
+{
+    const qsizetype equals = text.indexOf('=');
+    bool whole = false;
+    const int size = text.left(equals).toInt(&whole);
+    if (equals <= 0 || !whole || size <= 0 || equals + 1 == text.size())
+        return std::nullopt;
+    return Icon{size, text.mid(equals + 1).toStdString()};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Writes the web site's page, manifest and service worker into OUTDIR.");
+    parser.addHelpOption();
+    const QCommandLineOption style("style", "The sheet's rules that no table decides.", "FILE");
+    const QCommandLineOption narrow("narrow-style", "The same for the one-column layout below the window's width.",
+                                    "FILE");
+    const QCommandLineOption source("worker-source", "The service worker, with its blanks @CACHE@ and @FILES@.",
+                                    "FILE");
+    const QCommandLineOption page("page", "The page's name.", "NAME");
+    const QCommandLineOption manifest("manifest", "The manifest's name.", "NAME");
+    const QCommandLineOption worker("worker", "The service worker's name.", "NAME");
+    const QCommandLineOption module("module", "The module the page loads.", "NAME");
+    const QCommandLineOption icon("icon", "An icon of SIZE px, a square PNG in OUTDIR; one or more.", "SIZE=NAME");
+    parser.addOptions({style, narrow, source, page, manifest, worker, module, icon});
+    parser.addPositionalArgument("OUTDIR", "Where the site is.");
+    parser.addPositionalArgument("FILE", "The site's other files in OUTDIR, which the worker keeps.", "[FILE...]");
+    parser.process(application);
+
+    const auto usage = [&](const char* problem) {
+        std::fprintf(stderr, "sitegen: %s\n%s", problem, qPrintable(parser.helpText()));
+        return 2;
+    };
+    for (const QCommandLineOption* option : {&style, &narrow, &source, &page, &manifest, &worker, &module, &icon}) {
+        if (!parser.isSet(*option))
+            return usage(qPrintable("--" + option->names().front() + " is missing"));
+    }
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return usage("OUTDIR is missing");
+
+    Site site;
+    site.dir = positional.takeFirst().toStdString();
+    site.page = parser.value(page).toStdString();
+    site.manifest = parser.value(manifest).toStdString();
+    site.worker = parser.value(worker).toStdString();
+    site.module = parser.value(module).toStdString();
+    for (const QString& text : parser.values(icon)) {
+        const auto parsed = ParseIcon(text);
+        if (!parsed)
+            return usage(qPrintable("--icon " + text + " is not SIZE=NAME"));
+        site.icons.push_back(*parsed);
+    }
+    std::ranges::sort(site.icons, {}, &Icon::size);
+    for (const QString& file : positional)
+        site.files.push_back(file.toStdString());
+
+    const auto fixed = Read(parser.value(style));
+    const auto narrowFixed = Read(parser.value(narrow));
+    const auto workerSource = Read(parser.value(source));
+    if (!fixed || !narrowFixed || !workerSource)
+        return 1;
+    const std::string css = web::FormStyle(*fixed, *narrowFixed);
+    // The sheet's end is the element's: the tables' texts never go into it.
+    if (css.find("</") != std::string::npos) {
+        std::fprintf(stderr, "sitegen: the style sheet holds \"</\", which would end the page's <style>\n");
+        return 1;
+    }
+    const std::string index = IndexHtml(site, css), manifestJson = Manifest(site);
+
+    // The cache's name changes whenever any file of the site does.
+    QCryptographicHash version(QCryptographicHash::Sha256);
+    for (const std::string* part : {&index, &manifestJson, &*workerSource})
+        version.addData(QByteArray::fromStdString(*part));
+    for (const std::string& file : site.files) {
+        const auto content = Read(QString::fromStdString(site.dir + "/" + file));
+        if (!content)
+            return 1;
+        version.addData(QByteArray::fromStdString(*content));
+    }
+    const std::string serviceWorker =
+        ServiceWorker(*workerSource, site, version.result().toHex().left(16).toStdString());
+    if (serviceWorker.empty()) {
+        std::fprintf(stderr, "sitegen: %s lacks @CACHE@ or @FILES@\n", qPrintable(parser.value(source)));
+        return 1;
+    }
+    if (!Write(site.dir + "/" + site.page, index) || !Write(site.dir + "/" + site.manifest, manifestJson) ||
+        !Write(site.dir + "/" + site.worker, serviceWorker)) {
+        std::fprintf(stderr, "sitegen: cannot write into %s\n", site.dir.c_str());
+        return 1;
+    }
+    return 0;
+}
