@@ -5,15 +5,13 @@
 # static host. The page (its style sheet inline), manifest and service worker
 # are written from the window's tables and the fixed rules of ui/web/*.css by
 # the native build's sitegen; the icons are drawn from the one picture by its
-# iconexport. Every file's name is said here; sitegen and the module are told.
+# iconexport. Every file's name is said here (the module's and its WebAssembly's beside
+# the program, in app/CMakeLists.txt); sitegen and the module are told.
 set(site ${PROJECT_BINARY_DIR}/site)
 set(site_page index.html)
 set(site_manifest manifest.webmanifest)
 set(site_worker sw.js)
-# Emscripten names the module after the program, and the module fetches the
-# WebAssembly beside it by that name.
-set(site_module wycenix.js)
-set(site_wasm wycenix.wasm)
+# site_module and site_wasm: the program's own (app/CMakeLists.txt).
 set(icon_sizes 32 192 512)
 
 set(site_files ${site_module} ${site_wasm})

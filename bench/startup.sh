@@ -24,10 +24,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # One warm-up start each, so that both find the libraries in the page cache.
-for name in wycenix floor; do "$probe" 532 484 "${program[$name]}" >/dev/null 2>&1; done
+for name in wycenix floor; do "$probe" "${program[$name]}" >/dev/null 2>&1; done
 for _ in $(seq "$runs"); do
   for name in wycenix floor; do
-    "$probe" 532 484 "${program[$name]}" 2>/dev/null >>"$work/$name"
+    "$probe" "${program[$name]}" 2>/dev/null >>"$work/$name"
   done
 done
 

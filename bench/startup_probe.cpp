@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 //
-// startup_probe WIDTH HEIGHT PROGRAM [ARG...]
+// startup_probe PROGRAM [ARG...]
 // Starts PROGRAM on the X display and prints, on one line, the milliseconds
 // from exec to its first complete frame (the X DAMAGE extension reports the
-// window's pixels covered in full) and its resident memory in KiB once idle.
-// The same measurement for any program, so a window can be compared with a
-// bare one. Stops the program afterwards.
+// pixels of its window, the size of the main window at 96 dpi, covered in
+// full) and its resident memory in KiB once idle. The same measurement for
+// any program with a window of that size, so the window can be compared with
+// a bare one. Stops the program afterwards.
+#include "ui/formlayout.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -51,12 +54,12 @@ int Fail(const char* why, pid_t child)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s WIDTH HEIGHT PROGRAM [ARG...]\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM [ARG...]\n", argv[0]);
         return EXIT_FAILURE;
     }
-    const int width = std::atoi(argv[1]);
-    const int height = std::atoi(argv[2]);
+    const int width = wycenix::ui::TwipsToPixels(wycenix::ui::kFormClientWidth);
+    const int height = wycenix::ui::TwipsToPixels(wycenix::ui::kFormClientHeight);
 
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection))
@@ -74,7 +77,7 @@ int main(int argc, char* argv[])
     const Clock::time_point start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        execvp(argv[3], argv + 3);
+        execvp(argv[1], argv + 1);
         _exit(127);
     }
 

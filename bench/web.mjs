@@ -63,7 +63,7 @@ const controls = cases.controls.map((c) => {
   }
 });
 writeFileSync(join(floor, "index.html"), `<!DOCTYPE html><html lang="pl"><head><meta charset="utf-8">` +
-  `<title>${cases.title}</title></head><body><div id="Form1" style="position:relative;width:532px;height:484px">` +
+  `<title>${cases.title}</title></head><body><div id="Form1" style="position:relative;width:${px(cases.clientWidthTwips)};height:${px(cases.clientHeightTwips)}">` +
   `${controls.join("")}</div></body></html>`);
 
 const [siteServer, floorServer] = await Promise.all([serve(site), serve(floor)]);

@@ -9,7 +9,7 @@
 #   LICENSE.txt          the program's own licence
 #   licenses/NAME.txt    each library's licence, copied from its Debian package
 #   licenses/README.txt  which libraries are inside, and under which licence
-#   ../PROGRAM.components  one line a library: name, SPDX expression, Debian
+#   ../linked.components one line a library: name, SPDX expression, Debian
 #                        package (for the bill of materials; not shipped)
 # RUNTIME names code that is in the program whatever the linker says (the
 # JavaScript runtime of a web page). A system archive that no rule below
@@ -112,4 +112,4 @@ foreach(rule IN LISTS rules)
 endforeach()
 file(WRITE ${OUT}/licenses/README.txt "${readme}")
 get_filename_component(parent ${OUT} DIRECTORY)
-file(WRITE ${parent}/${PROGRAM}.components "${components}")
+file(WRITE ${parent}/linked.components "${components}")

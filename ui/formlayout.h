@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace wycenix::ui {
 
@@ -228,6 +229,17 @@ consteval std::array<ControlEntry, kControlCount> MakeFormControls()
 
 // Every control of the window, in creation order.
 inline constexpr std::array<ControlEntry, kControlCount> kFormControls = MakeFormControls();
+
+// A front end's TABLE, keyed by ControlKind, as one row for each control in
+// kFormControls' order, looked up as the program is built (RowFor).
+template <const auto& table>
+consteval auto RowForEachControl()
+{
+    std::array<std::remove_cvref_t<decltype(table[0])>, kControlCount> rows{};
+    for (std::size_t i = 0; i < kControlCount; ++i)
+        rows[i] = RowFor(table, kFormControls[i].kind);
+    return rows;
+}
 
 // The controls the commands use, as indexes into kFormControls: every front
 // end keeps its controls in the table's order and finds them here.

@@ -37,15 +37,8 @@ constexpr auto kWebControls = std::to_array<WebControl>({
 
 // Each control's element and where a text that captions no box goes on a
 // narrow screen, looked up as the tool is built: a kind or a role that the
-// tables above lack does not build.
-consteval std::array<WebControl, kControlCount> WebForEachControl()
-{
-    std::array<WebControl, kControlCount> web{};
-    for (std::size_t i = 0; i < kControlCount; ++i)
-        web[i] = RowFor(kWebControls, kFormControls[i].kind);
-    return web;
-}
-constexpr auto kWebOf = WebForEachControl();
+// tables lack does not build.
+constexpr auto kWebOf = RowForEachControl<kWebControls>();
 
 consteval std::array<int, kControlCount> NarrowOrders()
 {

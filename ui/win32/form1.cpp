@@ -39,15 +39,8 @@ constexpr auto kNativeControls = std::to_array<NativeControl>({
     {ControlKind::Button, L"BUTTON", WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0},
 });
 
-// Each control's native class and styles, looked up as the program is built.
-consteval std::array<NativeControl, kControlCount> NativeForEachControl()
-{
-    std::array<NativeControl, kControlCount> natives{};
-    for (std::size_t i = 0; i < kControlCount; ++i)
-        natives[i] = RowFor(kNativeControls, kFormControls[i].kind);
-    return natives;
-}
-constexpr auto kNativeOf = NativeForEachControl();
+// Each control's native class and styles.
+constexpr auto kNativeOf = RowForEachControl<kNativeControls>();
 
 // Windows screen readers name a box after the static text created just
 // before it: each label must come directly before the box it names.
