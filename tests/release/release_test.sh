@@ -135,6 +135,8 @@ cmake -S "$src" -B "$work/unpacked-build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=R
   cmake --build "$work/unpacked-build" --target wycenix >>"$work/unpacked.log" 2>&1 ||
   { tail -n 30 "$work/unpacked.log" >&2; fail "the unpacked source archive does not build"; }
 [ -x "$work/unpacked-build/app/wycenix" ] || fail "no program built from the source archive"
+# A packager's compiler may warn of more than ours: warnings do not stop the build.
+if grep -q -- "-Werror" "$work/unpacked-build/build.ninja"; then fail "a plain build of the source archive stops at warnings"; fi
 
 step "a changed work tree is refused"
 touch "$a/uncommitted"
