@@ -28,6 +28,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct Site {
 
 // What installing the site as an app asks of its icons.
 constexpr int kAppIconPx = 192;
+// The window's language, which a screen reader speaks it in.
+constexpr std::string_view kLanguage = "pl";
 
 // The module is asked for only once the window has been drawn, its first
 // box focused: fetched and compiled any sooner, it takes from the first frame
@@ -87,7 +90,7 @@ std::string IndexHtml(const Site& site, const std::string& style)
     const Icon& icon = site.icons.front();
     std::ostringstream html;
     html << "<!DOCTYPE html>\n"
-         << "<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
+         << "<html lang=\"" << kLanguage << "\">\n<head>\n<meta charset=\"utf-8\">\n"
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          << "<meta http-equiv=\"Content-Security-Policy\" content=\"" << SecurityPolicy(loader, style) << "\">\n"
          << "<title>" << web::Escaped(kFormTitle) << "</title>\n"
@@ -106,7 +109,8 @@ std::string Manifest(const Site& site)
 {
     std::ostringstream json;
     json << "{\n  \"name\": \"" << kFormTitle << "\",\n  \"short_name\": \"" << kFormTitle << "\",\n"
-         << "  \"lang\": \"pl\",\n  \"start_url\": \".\",\n  \"scope\": \".\",\n  \"display\": \"standalone\",\n"
+         << "  \"lang\": \"" << kLanguage << "\",\n  \"start_url\": \".\",\n  \"scope\": \".\",\n"
+         << "  \"display\": \"standalone\",\n"
          << "  \"icons\": [";
     const char* separator = "\n";
     for (const Icon& icon : site.icons) {
