@@ -23,7 +23,18 @@ PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
 HOST_PACKAGES := cmake ninja-build g++ qt6-base-dev
 WINDOWS_PACKAGES := $(HOST_PACKAGES) g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis zip
 WEB_PACKAGES := $(HOST_PACKAGES) emscripten nodejs
-RELEASE_PACKAGES := $(PACKAGE_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) git rpm osslsigncode gnupg
+# ARM Linux: Debian's cross compiler and the architecture's own Qt, which
+# multiarch installs beside the machine's. Naming a foreign architecture's
+# package adds that architecture to dpkg (tools/ensure-packages): only these
+# targets, make release and make test change the machine so.
+ARM_ARCHES := arm64 armhf
+PACKAGES_arm64 := g++-aarch64-linux-gnu qt6-base-dev:arm64
+PACKAGES_armhf := g++-arm-linux-gnueabihf qt6-base-dev:armhf
+ARM_PACKAGES := $(HOST_PACKAGES) dpkg-dev file
+# Their tests run under QEMU's user emulation, GoogleTest built from source.
+ARM_TEST_PACKAGES := qemu-user-static googletest lintian xvfb openbox xdotool wmctrl x11-utils
+ARM_ALL_PACKAGES := $(ARM_PACKAGES) $(foreach arch,$(ARM_ARCHES),$(PACKAGES_$(arch)))
+RELEASE_PACKAGES := $(PACKAGE_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) $(ARM_ALL_PACKAGES) git rpm osslsigncode gnupg
 # clang 19 and its formatter are the same version in Debian 12 and 13, so the
 # fuzzer builds and the sources are laid out alike on both.
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang-19 libclang-rt-19-dev \
@@ -32,10 +43,10 @@ TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang-19 libclang
                  clang-format-19 reuse rpm rpmlint openssl unzip gpgv python3
 WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) libgtest-dev wine wine64 git xvfb openbox xdotool wmctrl x11-utils
 WEB_TEST_PACKAGES := $(WEB_PACKAGES) libgtest-dev googletest chromium
-TEST_PACKAGES += $(WINDOWS_TEST_PACKAGES) $(WEB_TEST_PACKAGES) $(RELEASE_PACKAGES)
+TEST_PACKAGES += $(WINDOWS_TEST_PACKAGES) $(WEB_TEST_PACKAGES) $(RELEASE_PACKAGES) $(ARM_TEST_PACKAGES)
 
 .PHONY: all run test test-packages distro-test build bench startup-bench web-bench package screenshot web-screenshot asan-test windows windows-test \
-        web serve-web web-test web-test-build host-tools release release-test clean
+        web serve-web web-test web-test-build host-tools release release-test clean $(ARM_ARCHES) $(ARM_ARCHES:=-test)
 
 all: build
 
@@ -57,12 +68,13 @@ run:
 
 # Every suite in the normal build (with the bounded fuzzer run), the Windows
 # build's suites under Wine, the web build's under Node and in Chromium, the
-# release made twice and signed once, then every suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# ARM builds' under QEMU, the release made twice and signed once, then every
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory windows-test
 	$(MAKE) --no-print-directory web-test
+	$(MAKE) --no-print-directory $(ARM_ARCHES:=-test)
 	$(MAKE) --no-print-directory release-test
 	$(MAKE) --no-print-directory asan-test
 
@@ -117,6 +129,23 @@ windows-test: build
 	cmake --preset windows-test
 	cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS)
 	ctest --test-dir $(WINDOWS_TEST_BUILD) --output-on-failure -j $(JOBS)
+
+# The program for ARM Linux (make arm64, make armhf), cross-compiled, and its
+# Debian package, in build-ARCH/. The icons are drawn by the host tool.
+$(ARM_ARCHES): %: host-tools
+	tools/ensure-packages $(ARM_PACKAGES) $(PACKAGES_$*)
+	cmake --preset $*
+	cmake --build build-$* -j $(JOBS) --target package
+	@ls -l build-$*/wycenix_*_$*.deb
+
+# The same program with its tests (make arm64-test, make armhf-test), in
+# build-ARCH-test/, run under QEMU; they read the screen with a tool of the
+# native test build.
+$(ARM_ARCHES:=-test): %-test: build
+	tools/ensure-packages $(ARM_PACKAGES) $(PACKAGES_$*) $(ARM_TEST_PACKAGES)
+	cmake --preset $*-test
+	cmake --build build-$*-test -j $(JOBS)
+	ctest --test-dir build-$*-test --output-on-failure -j $(JOBS)
 
 # The web site, compiled to WebAssembly: static files in $(WEB_BUILD)/site/.
 # Its page, manifest, service worker and icons come from the host tools.
@@ -181,4 +210,4 @@ distro-test:
 
 clean:
 	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD) $(WINDOWS_TEST_BUILD) $(WEB_BUILD) $(WEB_TEST_BUILD) \
-	  $(HOST_BUILD) build-release build-distro dist
+	  $(HOST_BUILD) $(foreach arch,$(ARM_ARCHES),build-$(arch) build-$(arch)-test) build-release build-distro dist

@@ -16,6 +16,11 @@ option(WYCENIX_WERROR "Stop the build at any warning" OFF)
 
 add_library(wycenix_options INTERFACE)
 target_compile_options(wycenix_options INTERFACE -Wall -Wextra -Wpedantic $<$<BOOL:${WYCENIX_WERROR}>:-Werror>)
+# Every double operation rounded on its own, on every machine: GCC fuses a
+# multiply and an add into one instruction where the processor has it (arm64,
+# armhf), which changes the last bit of a total or of a colour's contrast,
+# and the program must decide alike on a Raspberry Pi and on a PC.
+target_compile_options(wycenix_options INTERFACE -ffp-contract=off)
 if(WIN32)
   # The same sources give the same wycenix.exe wherever they are built: no
   # build path, no link time in its header, no symbols in the shipped file.

@@ -40,6 +40,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+# A cross build's packages are named for the machine they run on, not the one
+# that built them (CPack would ask dpkg and uname here).
+if(CMAKE_CROSSCOMPILING)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${WYCENIX_DEBIAN_ARCH})
+  set(CPACK_RPM_PACKAGE_ARCHITECTURE ${WYCENIX_RPM_ARCH})
+endif()
 
 # The RPM package, from the same install rules; rpmbuild reads its library
 # dependencies (Qt 6 among them) off the binary. Built by `make release`.

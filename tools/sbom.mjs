@@ -41,15 +41,22 @@ const kDebianLicences = {
   "fonts-liberation": "GPL-2.0-only WITH Font-exception-2.0",
 };
 
-const packages = new Map(); // Debian package name -> component, one each
-function DebianPackage(name, license, role) {
-  const key = `${name}|${role ?? ""}`;
+const kNativeArch = run("dpkg", "--print-architecture");
+const packages = new Map(); // Debian package, architecture and role -> component, one each
+// A library package may be installed for several architectures at once
+// (multiarch): each Linux package needs its own architecture's, and an
+// arch-independent package ("all") serves every one.
+function DebianPackage(name, license, role, wantedArch = kNativeArch) {
+  const installed = run("dpkg-query", "-W", "-f=${Version} ${Architecture} ${db:Status-Status}\\n", name)
+    .split("\n").map((line) => line.split(" "))
+    .find(([, arch, status]) => status === "installed" && (arch === wantedArch || arch === "all"));
+  if (!installed) throw new Error(`sbom: the package ${name} is not installed here for ${wantedArch}`);
+  const [version, arch] = installed;
+  const key = `${name}|${arch}|${role ?? ""}`;
   if (packages.has(key)) return packages.get(key);
-  const [version, arch] = run("dpkg-query", "-W", "-f=${Version} ${Architecture}", name).split(" ");
-  if (!version) throw new Error(`sbom: the package ${name} is not installed here`);
   const component = {
     type: "library",
-    "bom-ref": `deb:${name}${role ? `#${role.toLowerCase().replace(/[^a-z0-9+]+/g, "-")}` : ""}`,
+    "bom-ref": `deb:${name}:${arch}${role ? `#${role.toLowerCase().replace(/[^a-z0-9+]+/g, "-")}` : ""}`,
     name: role ?? name,
     version,
     licenses: [{ expression: license }],
@@ -68,34 +75,45 @@ function LinkedComponents(file) {
   });
 }
 
-// What a Debian package depends on, by package name.
+// What a Debian package depends on: the packages, of its own architecture.
 function DebDepends(deb) {
-  return run("dpkg-deb", "-f", deb, "Depends").split(",").map((d) => d.trim().split(/[ (]/)[0]).filter(Boolean);
+  const arch = run("dpkg-deb", "-f", deb, "Architecture");
+  return run("dpkg-deb", "-f", deb, "Depends").split(",").map((d) => d.trim().split(/[ (]/)[0]).filter(Boolean)
+    .map((name) => DebianPackage(name, Licence(name), undefined, arch));
 }
 
+// Each RPM architecture's Debian architecture, and the folder of its
+// libraries there.
+const kRpmArches = {
+  x86_64: { deb: "amd64", triplet: "x86_64-linux-gnu" },
+  aarch64: { deb: "arm64", triplet: "aarch64-linux-gnu" },
+  armv7hl: { deb: "armhf", triplet: "arm-linux-gnueabihf" },
+};
+
 // The Debian packages that hold the libraries an RPM package requires: the
-// ones it was built against.
+// ones it was built against, of its own architecture.
 function RpmLibraries(rpm) {
+  const rpmArch = run("rpm", "-qp", "--queryformat", "%{ARCH}", rpm);
+  const arch = kRpmArches[rpmArch];
+  if (!arch) throw new Error(`sbom: what Debian architecture is the RPM architecture ${rpmArch}?`);
+  // "libc.so.6(GLIBC_2.34)(64bit)", or without a version on 32-bit ARM.
   const sonames = run("rpm", "-qp", "--requires", rpm).split("\n")
-    .map((line) => /^(lib[^()\s]+\.so[.0-9]*)\(/.exec(line.trim()))
+    .map((line) => /^(lib[^()\s]+\.so[.0-9]*)(\(|$)/.exec(line.trim()))
     .filter(Boolean).map((match) => match[1]);
-  // By its full path: /sbin is not on every user's PATH.
-  const cache = run("/sbin/ldconfig", "-p").split("\n");
   return [...new Set(sonames)].map((soname) => {
-    // "libc.so.6 (libc6,x86-64) => /lib/x86_64-linux-gnu/libc.so.6": this machine's own architecture.
-    const entry = cache.find((line) => line.trim().startsWith(`${soname} (`) && line.includes("x86-64"));
-    if (!entry) throw new Error(`sbom: no ${soname} on this machine`);
     // With /usr merged, the package database may name either path.
-    const path = entry.split("=> ")[1].trim();
-    for (const candidate of [path, path.startsWith("/usr/") ? path.slice(4) : `/usr${path}`]) {
+    for (const path of [`/usr/lib/${arch.triplet}/${soname}`, `/lib/${arch.triplet}/${soname}`]) {
+      let owner;
       try {
-        const owner = execFileSync("dpkg-query", ["-S", candidate], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
-        return owner.split(":")[0];
+        owner = execFileSync("dpkg-query", ["-S", path], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
       } catch {
-        // not under this name
+        continue; // not under this name
       }
+      // "libc6:arm64: /lib/aarch64-linux-gnu/libc.so.6"
+      const name = owner.split(": ")[0].split(":")[0];
+      return DebianPackage(name, Licence(name), undefined, arch.deb);
     }
-    throw new Error(`sbom: no Debian package holds ${path}`);
+    throw new Error(`sbom: no Debian package holds ${soname} for ${arch.deb}`);
   });
 }
 
@@ -143,9 +161,9 @@ for (const name of artifacts) {
   let needs = [];
   let held = [];
   if (name.endsWith(".deb")) {
-    needs = DebDepends(path).map((pkg) => DebianPackage(pkg, Licence(pkg)));
+    needs = DebDepends(path);
   } else if (name.endsWith(".rpm")) {
-    needs = RpmLibraries(path).map((pkg) => DebianPackage(pkg, Licence(pkg)));
+    needs = RpmLibraries(path);
   } else if (name.endsWith("-win64.exe") || name.endsWith("-win64.zip")) {
     needs = held = exeComponents;
   } else if (name.endsWith("-web.zip")) {

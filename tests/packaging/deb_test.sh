@@ -2,14 +2,19 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# deb_test.sh BUILD_DIR WITH_DESKTOP SESSION_SCRIPT CLICK_POINTS
-# Builds the Debian package from the build tree, has lintian check it, installs
-# it, runs the installed program through a whole session, removes the package
-# and checks that nothing of it is left. Installing needs root: as another
-# user the test is skipped (status 77). Another program installing packages
-# meanwhile holds dpkg's lock; the test waits for it, up to two minutes.
+# deb_test.sh BUILD_DIR|DEB WITH_DESKTOP SESSION_SCRIPT CLICK_POINTS [EMULATOR...]
+# Builds the Debian package from the build tree (or takes the one given), has
+# lintian check it, installs it, runs the installed program through a whole
+# session (through EMULATOR when it is another architecture's), removes the
+# package and checks that nothing of it is left. Installing needs root: as
+# another user the test is skipped (status 77). Another program installing
+# packages meanwhile holds dpkg's lock; the test waits for it, up to two
+# minutes.
 set -euo pipefail
+[ $# -ge 4 ] || { echo "usage: deb_test.sh BUILD_DIR|DEB WITH_DESKTOP SESSION_SCRIPT CLICK_POINTS [EMULATOR...]" >&2; exit 2; }
 build=$1 with_desktop=$2 session=$3 points=$4
+shift 4
+emulator=("$@")
 if [ "$(id -u)" -ne 0 ]; then
   echo "skipped: installing a package needs root"
   exit 77
@@ -34,8 +39,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/wycenix_*.deb)
+if [[ $build == *.deb ]]; then
+  deb=$(realpath "$build")
+else
+  cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+  deb=$(ls "$work"/wycenix_*.deb)
+fi
 lintian --fail-on error "$deb" || { echo "lintian reports errors" >&2; exit 1; }
 
 if dpkg -s wycenix >/dev/null 2>&1; then
@@ -50,7 +59,7 @@ for path in /usr/bin/wycenix /usr/share/applications/pl.wycenix.Wycenix.desktop 
             /usr/share/icons/hicolor/256x256/apps/pl.wycenix.Wycenix.png; do
   [ -e "$path" ] || { echo "not installed: $path" >&2; exit 1; }
 done
-"$with_desktop" "$session" "$points" /usr/bin/wycenix
+"$with_desktop" "$session" "$points" "${emulator[@]}" /usr/bin/wycenix
 
 files=$(dpkg -L wycenix | grep -v '/$')
 apt_get remove wycenix

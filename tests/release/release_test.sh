@@ -44,14 +44,25 @@ release "$a" "$work/a.log"
 dist=$a/dist
 grep -q "unsigned: no WYCENIX_GPG_KEY" "$work/a.log" || fail "an unsigned release does not say so"
 
-expected="SHA256SUMS
-wycenix-$version-1.x86_64.rpm
-wycenix-$version-web.zip
-wycenix-$version-win64.exe
-wycenix-$version-win64.zip
-wycenix-$version.cdx.json
-wycenix-$version.tar.gz
-wycenix_${version}_amd64.deb"
+# Each Linux architecture: its Debian name, its RPM name, and what readelf
+# says of the program inside: its class, its machine and a flag it must
+# carry (32-bit ARM's floating-point ABI), or "-".
+linux_arches=(
+  "amd64 x86_64 ELF64 X86-64 -"
+  "arm64 aarch64 ELF64 AArch64 -"
+  "armhf armv7hl ELF32 ARM hard-float"
+)
+expected=$(
+  echo SHA256SUMS
+  for line in "${linux_arches[@]}"; do
+    read -r deb_arch rpm_arch _ <<<"$line"
+    echo "wycenix_${version}_$deb_arch.deb"
+    echo "wycenix-$version-1.$rpm_arch.rpm"
+  done
+  printf '%s\n' "wycenix-$version-web.zip" "wycenix-$version-win64.exe" "wycenix-$version-win64.zip" \
+    "wycenix-$version.cdx.json" "wycenix-$version.tar.gz"
+)
+expected=$(sort <<<"$expected")
 [ "$(cd "$dist" && ls -1 | sort)" = "$expected" ] || fail "dist/ holds $(ls "$dist"), not the release's files"
 (cd "$dist" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c SHA256SUMS fails"
 [ "$(cut -c 67- "$dist/SHA256SUMS" | sort)" = "$(echo "$expected" | grep -vx SHA256SUMS)" ] ||
@@ -62,22 +73,39 @@ diff <(tar -tzf "$dist/wycenix-$version.tar.gz" | grep -v '/$' | sed "s#^wycenix
   <(git -C "$a" ls-files | sort) || fail "the source archive is not the commit's tracked files"
 
 step "the Linux packages"
-# Listings are read whole: grep -q would stop reading and break the pipe.
-deb_files=$(dpkg-deb -c "$dist/wycenix_${version}_amd64.deb")
-rpm_files=$(rpm -qlp "$dist/wycenix-$version-1.x86_64.rpm")
-rpm_requires=$(rpm -qp --requires "$dist/wycenix-$version-1.x86_64.rpm")
-grep -q ' \./usr/bin/wycenix$' <<<"$deb_files" || fail "the .deb has no /usr/bin/wycenix"
-grep -qx /usr/bin/wycenix <<<"$rpm_files" || fail "the .rpm has no /usr/bin/wycenix"
-grep -q '^libQt6Widgets\.so\.6' <<<"$rpm_requires" || fail "the .rpm does not require Qt 6"
-[ "$(rpm -qp --queryformat '%{PREFIXES}' "$dist/wycenix-$version-1.x86_64.rpm")" = "(none)" ] ||
-  fail "the .rpm is relocatable"
-(cd "$work" && rpmlint --config "$root/packaging/rpmlint.toml" "$dist/wycenix-$version-1.x86_64.rpm") \
-  >"$work/rpmlint.log" 2>&1 || { cat "$work/rpmlint.log" >&2; fail "rpmlint reports errors"; }
-grep -q " 0 errors, 0 warnings" "$work/rpmlint.log" || { cat "$work/rpmlint.log" >&2; fail "rpmlint reports warnings"; }
-rpm --root "$work/rpmroot" --initdb
-rpm --root "$work/rpmroot" -i --nodeps "$dist/wycenix-$version-1.x86_64.rpm" 2>"$work/rpm.log" ||
-  { cat "$work/rpm.log" >&2; fail "the .rpm does not install"; }
-[ -x "$work/rpmroot/usr/bin/wycenix" ] || fail "the installed .rpm has no /usr/bin/wycenix"
+for line in "${linux_arches[@]}"; do
+  read -r deb_arch rpm_arch elf_class machine flag <<<"$line"
+  deb=$dist/wycenix_${version}_$deb_arch.deb
+  rpm=$dist/wycenix-$version-1.$rpm_arch.rpm
+  # Listings are read whole: grep -q would stop reading and break the pipe.
+  deb_files=$(dpkg-deb -c "$deb")
+  rpm_files=$(rpm -qlp "$rpm")
+  rpm_requires=$(rpm -qp --requires "$rpm")
+  [ "$(dpkg-deb -f "$deb" Architecture)" = "$deb_arch" ] || fail "$deb is not for $deb_arch"
+  [ "$(rpm -qp --queryformat '%{ARCH}' "$rpm")" = "$rpm_arch" ] || fail "$rpm is not for $rpm_arch"
+  grep -q ' \./usr/bin/wycenix$' <<<"$deb_files" || fail "$deb has no /usr/bin/wycenix"
+  grep -qx /usr/bin/wycenix <<<"$rpm_files" || fail "$rpm has no /usr/bin/wycenix"
+  grep -q '^libQt6Widgets\.so\.6' <<<"$rpm_requires" || fail "$rpm does not require Qt 6"
+  [ "$(rpm -qp --queryformat '%{PREFIXES}' "$rpm")" = "(none)" ] || fail "$rpm is relocatable"
+  (cd "$work" && rpmlint --config "$root/packaging/rpmlint.toml" "$rpm") >"$work/rpmlint.log" 2>&1 ||
+    { cat "$work/rpmlint.log" >&2; fail "rpmlint reports errors in $rpm"; }
+  grep -q " 0 errors, 0 warnings" "$work/rpmlint.log" || { cat "$work/rpmlint.log" >&2; fail "rpmlint warns of $rpm"; }
+  lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings in $deb"; }
+  # The program in each package is built for the package's machine.
+  dpkg-deb -x "$deb" "$work/deb-$deb_arch"
+  rpmroot=$work/rpmroot-$rpm_arch
+  rpm --root "$rpmroot" --initdb
+  rpm --root "$rpmroot" -i --nodeps --ignorearch "$rpm" 2>"$work/rpm.log" ||
+    { cat "$work/rpm.log" >&2; fail "$rpm does not install"; }
+  for program in "$work/deb-$deb_arch/usr/bin/wycenix" "$rpmroot/usr/bin/wycenix"; do
+    [ -x "$program" ] || fail "$program is not there"
+    header=$(readelf -h "$program")
+    grep -Eq "^ *Class: *$elf_class\$" <<<"$header" && grep -Eq "^ *Machine: *(.* )?$machine\$" <<<"$header" &&
+      { [ "$flag" = - ] || grep -Eq "^ *Flags: .*$flag" <<<"$header"; } ||
+      fail "$program is not $elf_class $machine $flag: $header"
+  done
+done
 
 step "licence notices"
 unzip -q "$dist/wycenix-$version-win64.zip" -d "$work/portable"

@@ -39,11 +39,16 @@ for (const component of all) {
     }
   }
 }
-// What each kind of artifact must be shown to hold or need, at the least.
+// The Debian architecture a Linux package is for, from its file name
+// (wycenix_1.0.0.0_arm64.deb, wycenix-1.0.0.0-1.aarch64.rpm).
+const kRpmToDebian = { x86_64: "amd64", aarch64: "arm64", armv7hl: "armhf" };
+const linuxArch = (name) => /_([a-z0-9]+)\.deb$/.exec(name)?.[1] ?? kRpmToDebian[/\.([a-z0-9_]+)\.rpm$/.exec(name)?.[1]];
+// What each kind of artifact must be shown to hold or need, at the least: a
+// Linux package, its own architecture's libraries.
 const kNeeds = [
-  [/\.(deb|rpm)$/, ["deb:libqt6widgets6", "deb:libc6"]],
-  [/-win64\.(exe|zip)$/, ["#libstdc++", "#libgcc", "#mingw-w64-runtime"]],
-  [/-web\.zip$/, ["#musl", "#libc++", "#libc++abi", "#emscripten"]],
+  [/\.(deb|rpm)$/, (name) => [`deb:libqt6widgets6:${linuxArch(name)}`, `deb:libc6:${linuxArch(name)}`]],
+  [/-win64\.(exe|zip)$/, () => ["#libstdc++", "#libgcc", "#mingw-w64-runtime"]],
+  [/-web\.zip$/, () => ["#musl", "#libc++", "#libc++abi", "#emscripten"]],
 ];
 const dist = process.argv[3];
 for (const name of dist ? readdirSync(dist).filter((n) => !/^SHA256SUMS|\.cdx\.json$/.test(n)) : []) {
@@ -58,10 +63,13 @@ for (const name of dist ? readdirSync(dist).filter((n) => !/^SHA256SUMS|\.cdx\.j
   const needs = bom.dependencies.find((d) => d.ref === artifact["bom-ref"])?.dependsOn ?? [];
   for (const [pattern, wanted] of kNeeds) {
     if (!pattern.test(name)) continue;
-    for (const want of wanted) {
+    for (const want of wanted(name)) {
       if (!needs.some((ref) => ref === want || ref.endsWith(want))) fail(`it does not list ${want}`);
     }
   }
+  const arch = linuxArch(name);
+  const foreign = arch ? needs.filter((ref) => ref.startsWith("deb:") && !ref.endsWith(":all") && !ref.endsWith(`:${arch}`)) : [];
+  if (foreign.length) fail(`it is for ${arch} but needs ${foreign.join(", ")}`);
   const licence = artifact.licenses?.[0]?.expression ?? artifact.licenses?.[0]?.license?.id;
   if (!licence) fail("it has no licence");
   if (/-win64\.(exe|zip)$|-web\.zip$/.test(name)) {
