@@ -200,7 +200,7 @@ release:
 # what it should; then a signed one verifies.
 release-test: build
 	tools/ensure-packages $(TEST_PACKAGES)
-	tests/release/release_test.sh
+	tests/release/release_test.sh $(BUILD)/tests/clickpoints.txt
 
 # The README's commands and the release in a fresh Debian of the given
 # release (bookworm, trixie), as root: see tools/distro-test.

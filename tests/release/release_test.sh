@@ -2,14 +2,19 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# release_test.sh   (make release-test)
+# release_test.sh CLICK_POINTS   (make release-test)
 # Makes a release of the commit checked out, as a user would from a clone,
 # and checks every artifact: sums, the source archive against the commit,
-# the packages' contents, the licence notices, the bill of materials; builds
+# the packages' contents and architectures, the ARM packages installed and
+# used (a session clicking CLICK_POINTS, webcases --click-points), the
+# licence notices, the bill of materials; builds
 # the program from the source archive; makes a second release in another
 # folder and compares the sums; then signs a release with throwaway keys and
 # verifies it, the uninstaller that a silent install leaves included.
 set -euo pipefail
+[ $# -eq 1 ] || { echo "usage: release_test.sh CLICK_POINTS" >&2; exit 2; }
+points=$(realpath "$1")
+[ -s "$points" ] || { echo "release test: no click points in $1" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tests=$root/tests/release
 work=$(mktemp -d /tmp/wycenix-release-test.XXXXXX)
@@ -44,13 +49,14 @@ release "$a" "$work/a.log"
 dist=$a/dist
 grep -q "unsigned: no WYCENIX_GPG_KEY" "$work/a.log" || fail "an unsigned release does not say so"
 
-# Each Linux architecture: its Debian name, its RPM name, and what readelf
-# says of the program inside: its class, its machine and a flag it must
-# carry (32-bit ARM's floating-point ABI), or "-".
+# Each Linux architecture: its Debian name, its RPM name, what readelf says
+# of the program inside (its class, its machine, and a flag it must carry:
+# 32-bit ARM's floating-point ABI, or "-"), and the QEMU that runs it here
+# ("-" for this machine's own).
 linux_arches=(
-  "amd64 x86_64 ELF64 X86-64 -"
-  "arm64 aarch64 ELF64 AArch64 -"
-  "armhf armv7hl ELF32 ARM hard-float"
+  "amd64 x86_64 ELF64 X86-64 - -"
+  "arm64 aarch64 ELF64 AArch64 - qemu-aarch64"
+  "armhf armv7hl ELF32 ARM hard-float qemu-arm"
 )
 expected=$(
   echo SHA256SUMS
@@ -74,7 +80,7 @@ diff <(tar -tzf "$dist/wycenix-$version.tar.gz" | grep -v '/$' | sed "s#^wycenix
 
 step "the Linux packages"
 for line in "${linux_arches[@]}"; do
-  read -r deb_arch rpm_arch elf_class machine flag <<<"$line"
+  read -r deb_arch rpm_arch elf_class machine flag _ <<<"$line"
   deb=$dist/wycenix_${version}_$deb_arch.deb
   rpm=$dist/wycenix-$version-1.$rpm_arch.rpm
   # Listings are read whole: grep -q would stop reading and break the pipe.
@@ -105,6 +111,23 @@ for line in "${linux_arches[@]}"; do
       { [ "$flag" = - ] || grep -Eq "^ *Flags: .*$flag" <<<"$header"; } ||
       fail "$program is not $elf_class $machine $flag: $header"
   done
+done
+
+# The native package is installed and used by the package test of the
+# build; these are the other architectures', beside this machine's libraries.
+step "the ARM packages, installed through multiarch and used under QEMU"
+for line in "${linux_arches[@]}"; do
+  read -r deb_arch _ _ _ _ qemu <<<"$line"
+  [ "$qemu" != - ] || continue
+  emulator=$(command -v "$qemu-static" || command -v "$qemu") || fail "no $qemu to run the $deb_arch program"
+  status=0
+  "$root/tests/packaging/deb_test.sh" "$dist/wycenix_${version}_$deb_arch.deb" "$root/tools/with-desktop" \
+    "$root/tests/app/session.sh" "$points" "$emulator" -L / >"$work/deb-$deb_arch.log" 2>&1 || status=$?
+  case $status in
+  0) ;;
+  77) step "not as root: the $deb_arch package was not installed" ;;
+  *) cat "$work/deb-$deb_arch.log" >&2; fail "the $deb_arch package failed its installed session" ;;
+  esac
 done
 
 step "licence notices"

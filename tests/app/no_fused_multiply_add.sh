@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wycenix developers
+# SPDX-License-Identifier: MIT
+#
+# no_fused_multiply_add.sh OBJDUMP PROGRAM
+# The program holds no fused multiply-add instruction (x86-64's FMA, arm64's
+# fmadd and fmla, 32-bit ARM's vfma): each double operation of a total or of
+# the heading's contrast is rounded on its own, so every machine decides
+# alike. A compiler fuses them unless told not to, wherever the processor
+# has them; a target built without the project's options would bring them.
+set -euo pipefail
+[ $# -eq 2 ] || { echo "usage: no_fused_multiply_add.sh OBJDUMP PROGRAM" >&2; exit 2; }
+objdump=$1 program=$2
+listing=$("$objdump" -d --no-show-raw-insn "$program")
+# "  4005d0:<TAB>fmadd<TAB>d0, d1, d2, d3": the mnemonic begins the second
+# field (x86-64's is followed by a blank, not a tab).
+fused=$(awk -F'\t' '{ split($2, word, " ") } word[1] ~ /^(v?fn?m(add|sub)[0-9a-z]*|fml[as]|vfn?m[as])(\..*)?$/' <<<"$listing")
+if [ -n "$fused" ]; then
+  echo "fused multiply-adds in $program:" >&2
+  echo "$fused" >&2
+  exit 1
+fi
+echo "no fused multiply-add among $(grep -c $'^ *[0-9a-f]*:\t' <<<"$listing") instructions of $program"
