@@ -27,7 +27,19 @@ const kTypes = {
 export function serve(folder, port = 0, headers = {}, { compress = false } = {}) {
   const root = resolve(folder);
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    // A path that does not decode (a stray "%", a broken UTF-8 sequence) or
+    // that holds a NUL names no file: the request is the client's fault, and
+    // the next one is served as ever.
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    } catch {
+      path = undefined;
+    }
+    if (path === undefined || path.includes("\0")) {
+      response.writeHead(400).end();
+      return;
+    }
     const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
     if (request.method !== "GET" && request.method !== "HEAD") {
       response.writeHead(405).end();
