@@ -3,11 +3,15 @@
 # SPDX-License-Identifier: MIT
 #
 # format_test.sh SOURCE_DIR CLANG_FORMAT
-# Every C++ source is as .clang-format writes it; prints what differs.
+# Every C++ source is as .clang-format writes it; prints what differs. The
+# sources are what git tracks, so a new folder is checked without being named.
 set -euo pipefail
+[ $# -eq 2 ] || { echo "usage: format_test.sh SOURCE_DIR CLANG_FORMAT" >&2; exit 2; }
 source=$1 clang_format=$2
 cd "$source"
-mapfile -d '' files < <(find calc ui app tests bench packaging tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
-[ ${#files[@]} -gt 0 ] || { echo "no C++ sources found under $source" >&2; exit 1; }
+git rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
+  { echo "$source is not a git work tree: the sources to check are the ones git tracks" >&2; exit 1; }
+mapfile -d '' files < <(git ls-files -z -- '*.cpp' '*.h')
+[ ${#files[@]} -gt 0 ] || { echo "no C++ sources tracked under $source" >&2; exit 1; }
 "$clang_format" --dry-run -Werror "${files[@]}"
 echo "${#files[@]} files formatted as .clang-format says"

@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# windows_resource_test.sh WINDRES INPUT MAJOR MINOR PATCH TEXT TWEAK
+# windows_resource_test.sh WINDRES INPUT MAJOR MINOR PATCH TWEAK TEXT
 # INPUT is the generated resource script, compiled here as a Windows build
 # would, or a built wycenix.exe. Its resources are read back and must hold the
 # icon, the manifest (Common Controls 6, per-monitor DPI awareness, Windows
 # 10/11) and the version record with the CMake project version and text.
 # For an executable, its imports are listed too: Windows' own DLLs only.
 set -euo pipefail
+[ $# -eq 7 ] || { echo "usage: windows_resource_test.sh WINDRES INPUT MAJOR MINOR PATCH TWEAK TEXT" >&2; exit 2; }
 windres=$1 input=$2 major=$3 minor=$4 patch=$5 tweak=$6 text=$7
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
