@@ -3,16 +3,14 @@
 #
 # A thin front over CMake: every target installs what it needs first.
 
-# Each build has a folder of its own, set with its options in
-# CMakePresets.json, so that no two targets reconfigure one tree.
+# Each build is a preset of CMakePresets.json (configure, build and test),
+# in a folder of its own, so that no two targets reconfigure one tree. The
+# folders are named here only where a target reads what a build made.
 BUILD      := build
 RUN_BUILD  := build-run
-ASAN_BUILD := build-asan
 WINDOWS_BUILD := build-windows
-WINDOWS_TEST_BUILD := build-windows-test
 WEB_BUILD  := build-web
 WEB_TEST_BUILD := build-web-test
-HOST_BUILD := build-host
 JOBS       ?= $(shell nproc)
 
 RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation
@@ -58,12 +56,12 @@ test-packages:
 
 build: test-packages
 	cmake --preset test
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build --preset test -j $(JOBS)
 
 run:
 	tools/ensure-packages $(RUN_PACKAGES)
 	cmake --preset run
-	cmake --build $(RUN_BUILD) -j $(JOBS) --target wycenix
+	cmake --build --preset run -j $(JOBS) --target wycenix
 	$(RUN_BUILD)/app/wycenix
 
 # Every suite in the normal build (with the bounded fuzzer run), the Windows
@@ -71,7 +69,7 @@ run:
 # ARM builds' under QEMU, the release made twice and signed once, then every
 # suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --preset test -j $(JOBS)
 	$(MAKE) --no-print-directory windows-test
 	$(MAKE) --no-print-directory web-test
 	$(MAKE) --no-print-directory $(ARM_ARCHES:=-test)
@@ -81,8 +79,8 @@ test: build
 asan-test:
 	tools/ensure-packages $(TEST_PACKAGES)
 	cmake --preset asan
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 
 bench: build
 	$(BUILD)/bench/calc_bench
@@ -95,13 +93,13 @@ startup-bench: build
 package:
 	tools/ensure-packages $(PACKAGE_PACKAGES)
 	cmake --preset run
-	cmake --build $(RUN_BUILD) -j $(JOBS) --target package
+	cmake --build --preset run -j $(JOBS) --target package
 
 # The window as drawn without a display, for a look at the layout.
 screenshot:
 	tools/ensure-packages $(RUN_PACKAGES)
 	cmake --preset run
-	cmake --build $(RUN_BUILD) -j $(JOBS) --target render_form1
+	cmake --build --preset run -j $(JOBS) --target render_form1
 	$(RUN_BUILD)/hosttools/render_form1 $(RUN_BUILD)/form1.png
 	$(RUN_BUILD)/hosttools/render_form1 $(RUN_BUILD)/form1@2x.png 2
 	@echo "Wrote $(RUN_BUILD)/form1.png and $(RUN_BUILD)/form1@2x.png"
@@ -111,31 +109,31 @@ screenshot:
 host-tools:
 	tools/ensure-packages $(HOST_PACKAGES)
 	cmake --preset host
-	cmake --build $(HOST_BUILD) -j $(JOBS) --target wycenix_iconexport wycenix_sitegen
+	cmake --build --preset host -j $(JOBS) --target wycenix_iconexport wycenix_sitegen
 
 # The Windows program, cross-compiled: wycenix.exe, its installer and its
 # portable archive, in $(WINDOWS_BUILD)/. The icon is drawn by the host tool.
 windows: host-tools
 	tools/ensure-packages $(WINDOWS_PACKAGES)
 	cmake --preset windows
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cmake --build --preset windows -j $(JOBS)
 	cd $(WINDOWS_BUILD) && cpack -G "NSIS;ZIP" >/dev/null
 	@ls -l $(WINDOWS_BUILD)/wycenix-*-win64.exe $(WINDOWS_BUILD)/wycenix-*-win64.zip
 
-# The same program with its tests, in $(WINDOWS_TEST_BUILD)/; they read the
+# The same program with its tests, in build-windows-test/; they read the
 # screen with a tool of the native test build.
 windows-test: build
 	tools/ensure-packages $(WINDOWS_TEST_PACKAGES)
 	cmake --preset windows-test
-	cmake --build $(WINDOWS_TEST_BUILD) -j $(JOBS)
-	ctest --test-dir $(WINDOWS_TEST_BUILD) --output-on-failure -j $(JOBS)
+	cmake --build --preset windows-test -j $(JOBS)
+	ctest --preset windows-test -j $(JOBS)
 
 # The program for ARM Linux (make arm64, make armhf), cross-compiled, and its
 # Debian package, in build-ARCH/. The icons are drawn by the host tool.
 $(ARM_ARCHES): %: host-tools
 	tools/ensure-packages $(ARM_PACKAGES) $(PACKAGES_$*)
 	cmake --preset $*
-	cmake --build build-$* -j $(JOBS) --target package
+	cmake --build --preset $* -j $(JOBS) --target package
 	@ls -l build-$*/wycenix_*_$*.deb
 
 # The same program with its tests (make arm64-test, make armhf-test), in
@@ -144,31 +142,31 @@ $(ARM_ARCHES): %: host-tools
 $(ARM_ARCHES:=-test): %-test: build
 	tools/ensure-packages $(ARM_PACKAGES) $(PACKAGES_$*) $(ARM_TEST_PACKAGES)
 	cmake --preset $*-test
-	cmake --build build-$*-test -j $(JOBS)
-	ctest --test-dir build-$*-test --output-on-failure -j $(JOBS)
+	cmake --build --preset $*-test -j $(JOBS)
+	ctest --preset $*-test -j $(JOBS)
 
 # The web site, compiled to WebAssembly: static files in $(WEB_BUILD)/site/.
 # Its page, manifest, service worker and icons come from the host tools.
 web: host-tools
 	tools/ensure-packages $(WEB_PACKAGES)
 	cmake --preset web
-	cmake --build $(WEB_BUILD) -j $(JOBS)
+	cmake --build --preset web -j $(JOBS)
 	@echo "The site: $(WEB_BUILD)/site/"
 
 # The site on this machine, for a person to open in a browser.
 serve-web: web
 	node tools/serve-static.mjs $(WEB_BUILD)/site 8080
 
-# The same site with its tests, in $(WEB_TEST_BUILD)/; the native test build
+# The same site with its tests, in build-web-test/; the native test build
 # writes their cases.
 web-test-build: build
 	tools/ensure-packages $(WEB_TEST_PACKAGES)
 	command -v npm >/dev/null || tools/ensure-packages npm
 	cmake --preset web-test
-	cmake --build $(WEB_TEST_BUILD) -j $(JOBS)
+	cmake --build --preset web-test -j $(JOBS)
 
 web-test: web-test-build
-	ctest --test-dir $(WEB_TEST_BUILD) --output-on-failure -j $(JOBS)
+	ctest --preset web-test -j $(JOBS)
 
 # Bytes of the site and its time to the first input against a page of
 # static controls.
@@ -209,5 +207,4 @@ distro-test:
 	tools/distro-test $(DEBIAN)
 
 clean:
-	rm -rf $(BUILD) $(RUN_BUILD) $(ASAN_BUILD) $(WINDOWS_BUILD) $(WINDOWS_TEST_BUILD) $(WEB_BUILD) $(WEB_TEST_BUILD) \
-	  $(HOST_BUILD) $(foreach arch,$(ARM_ARCHES),build-$(arch) build-$(arch)-test) build-release build-distro dist
+	rm -rf $(BUILD) build-* dist
