@@ -5,6 +5,7 @@
 // (tests/ui/formcases.h) as JSON, for the browser tests and the desktop
 // sessions to read. webcases FILE
 #include "tests/ui/formcases.h"
+#include "ui/formdescription.h"
 
 #include <cstdio>
 #include <fstream>
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace wycenix::testing;
+using wycenix::ui::TwipsToPixels;
 
 std::string Json(std::string_view text)
 {
@@ -129,8 +131,8 @@ std::string ClickPoints()
 {
     std::string lines;
     for (const ControlCase& c : kControlCases) {
-        lines += std::string(c.name) + ' ' + std::to_string((2 * c.left + c.width) / 30) + ' ' +
-                 std::to_string((2 * c.top + c.height) / 30) + '\n';
+        lines += std::string(c.name) + ' ' + std::to_string(TwipsToPixels(2 * c.left + c.width) / 2) + ' ' +
+                 std::to_string(TwipsToPixels(2 * c.top + c.height) / 2) + '\n';
     }
     return lines;
 }

@@ -40,19 +40,12 @@ QRect ToPixels(const TwipRect& r)
 // match for every question.
 QString InstalledFamily(std::string_view family, const QStringList& installed)
 {
-    const QString wanted = ToQString(family);
-    if (installed.contains(wanted, Qt::CaseInsensitive))
-        return wanted;
-    for (const FontSubstitute& s : kFontSubstitutes) {
-        if (s.family != family)
-            continue;
-        for (std::string_view other : s.others) {
-            const QString substitute = ToQString(other);
-            if (!other.empty() && installed.contains(substitute, Qt::CaseInsensitive))
-                return substitute;
-        }
+    for (std::string_view name : FamiliesFor(family).InOrder()) {
+        const QString candidate = ToQString(name);
+        if (installed.contains(candidate, Qt::CaseInsensitive))
+            return candidate;
     }
-    return wanted; // fontconfig picks the closest it has
+    return ToQString(family); // fontconfig picks the closest it has
 }
 
 // One font a role, built once for the whole window.

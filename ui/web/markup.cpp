@@ -79,16 +79,12 @@ std::string Quoted(std::string_view family)
 // The family the table asks for, then its substitutes, then a generic family.
 std::string FontFamilies(std::string_view family)
 {
-    std::string families = Quoted(family);
-    for (const FontSubstitute& s : kFontSubstitutes) {
-        if (s.family != family)
-            continue;
-        for (std::string_view other : s.others) {
-            if (!other.empty())
-                families += ", " + Quoted(other);
-        }
-        families += Joined({", ", s.generic});
-    }
+    const FontChoice choice = FamiliesFor(family);
+    std::string families;
+    for (std::string_view name : choice.InOrder())
+        families += (families.empty() ? "" : ", ") + Quoted(name);
+    if (!choice.generic.empty())
+        families += Joined({", ", choice.generic});
     return families;
 }
 

@@ -63,7 +63,7 @@ std::optional<std::size_t> ControlIndex(int id)
     return static_cast<std::size_t>(id - kFirstControlId);
 }
 
-int Scale(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
+int Scale(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), kTwipsPerInch); }
 
 COLORREF ToColorRef(Rgb color) { return RGB(color.red, color.green, color.blue); }
 

@@ -53,15 +53,10 @@ QString ControlText(const QWidget* control)
 QString ExpectedFamily(const QString& family)
 {
     const QStringList installed = QFontDatabase::families();
-    QStringList candidates{family};
-    for (const auto& substitute : wycenix::ui::kFontSubstitutes) {
-        if (Q(substitute.family) != family)
-            continue;
-        for (std::string_view other : substitute.others) {
-            if (!other.empty())
-                candidates << Q(other);
-        }
-    }
+    QStringList candidates;
+    const std::string wanted = family.toStdString();
+    for (std::string_view name : wycenix::ui::FamiliesFor(wanted).InOrder())
+        candidates << Q(name);
     if (candidates.size() == 1) // every face of the window has stand-ins
         throw std::runtime_error(("no stand-ins for " + family).toStdString());
     for (const QString& candidate : candidates) {
