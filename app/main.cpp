@@ -7,7 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    wycenix::ui::Form1 form1;
+    wycenix::ui::qt::Form1 form1;
     form1.show();
     return QApplication::exec();
 }

@@ -5,6 +5,6 @@
 // The page lives on after main returns: the browser's events drive it.
 int main()
 {
-    static wycenix::ui::Form1 form1(WYCENIX_SERVICE_WORKER);
+    static wycenix::ui::web::Form1 form1(WYCENIX_SERVICE_WORKER);
     return 0;
 }

@@ -11,7 +11,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    wycenix::ui::Form1 form1(instance);
+    wycenix::ui::win32::Form1 form1(instance);
     if (form1.window() == nullptr)
         return 1;
     form1.show(showCommand);

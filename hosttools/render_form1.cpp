@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
     QApplication app(argc, argv);
-    wycenix::ui::Form1 form1;
+    wycenix::ui::qt::Form1 form1;
     form1.show();
     QApplication::processEvents();
     if (!form1.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {

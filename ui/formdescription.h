@@ -103,6 +103,12 @@ struct ControlEntry {
     Command command = Command::Compute; // what a Role::Command button runs
 };
 
+// Whether Enter and Escape press buttons: no. No button is the window's
+// default or cancel button, and Enter does not press even the focused one
+// (the Space bar does), so a key meant for a price box never runs a command.
+// Each front end maps this onto its toolkit.
+inline constexpr bool kEnterAndEscapePressButtons = false;
+
 inline constexpr std::string_view kFormTitle = "Wycenix";
 inline constexpr int kFormClientWidth = 7980;
 inline constexpr int kFormClientHeight = 7260;

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -136,6 +137,26 @@ inline constexpr std::size_t kNetPricesSwitch = OnlyControlWith<Role::NetPrices>
 inline constexpr std::size_t kHeading = OnlyControlWith<Role::Heading>();
 inline constexpr auto kTextBoxes = FindControls<IsKind{ControlKind::TextBox}>(); // Text1..Text17
 inline constexpr auto kCommandButtons = FindControls<HasRole{Role::Command}>();
+inline constexpr auto kFrames = FindControls<IsKind{ControlKind::Frame}>();
+
+// For each control, the box it names (a label's buddy), as an index; a
+// buddy that is no control of the window does not build.
+consteval std::array<std::optional<std::size_t>, kControlCount> MakeBuddies()
+{
+    std::array<std::optional<std::size_t>, kControlCount> buddies{};
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kFormControls[i].buddy.empty())
+            continue;
+        for (std::size_t j = 0; j < kControlCount; ++j) {
+            if (kFormControls[j].name == kFormControls[i].buddy)
+                buddies[i] = j;
+        }
+        if (!buddies[i])
+            throw "a label names a box the window does not have";
+    }
+    return buddies;
+}
+inline constexpr auto kBuddies = MakeBuddies();
 
 consteval bool FitsWholePixels(const TwipRect& r)
 {

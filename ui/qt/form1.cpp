@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -23,7 +22,7 @@
 
 #include "ui/wycenix.xpm"
 
-namespace wycenix::ui {
+namespace wycenix::ui::qt {
 namespace {
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -88,7 +87,9 @@ QWidget* CreateControl(const ControlEntry& entry, QWidget* parent)
         return new QGroupBox(caption, parent);
     case ControlKind::Button: {
         auto* button = new QPushButton(caption, parent);
-        button->setAutoDefault(false); // Enter presses no button
+        // A window that is no dialog has no default button; an auto-default
+        // one would take Enter while it has the focus.
+        button->setAutoDefault(kEnterAndEscapePressButtons);
         return button;
     }
     }
@@ -114,7 +115,6 @@ void Form1::createControls()
     const auto fonts = MakeFonts();
     setFont(fonts[static_cast<std::size_t>(FontRole::Window)]);
 
-    QHash<QString, QWidget*> byName;
     QWidget* previousInTabOrder = nullptr;
     for (std::size_t i = 0; i < kFormControls.size(); ++i) {
         const ControlEntry& entry = kFormControls[i];
@@ -125,7 +125,6 @@ void Form1::createControls()
         if (entry.font != FontRole::Window)
             control->setFont(fonts[static_cast<std::size_t>(entry.font)]);
         m_controls[i] = control;
-        byName.insert(name, control);
 
         if (control->focusPolicy() & Qt::TabFocus) {
             if (previousInTabOrder != nullptr)
@@ -134,9 +133,9 @@ void Form1::createControls()
         }
     }
     // Buddies name boxes created after their labels, so they are linked last.
-    for (const ControlEntry& entry : kFormControls) {
-        if (!entry.buddy.empty())
-            static_cast<QLabel*>(byName.value(ToQString(entry.name)))->setBuddy(byName.value(ToQString(entry.buddy)));
+    for (std::size_t i = 0; i < kFormControls.size(); ++i) {
+        if (kBuddies[i])
+            controlAt<QLabel>(i)->setBuddy(m_controls[*kBuddies[i]]);
     }
 
     for (std::size_t button : kCommandButtons) {
@@ -202,4 +201,4 @@ void Form1::showMessage(const Message& message)
     box.exec();
 }
 
-} // namespace wycenix::ui
+} // namespace wycenix::ui::qt

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstddef>
 
-namespace wycenix::ui {
+namespace wycenix::ui::qt {
 
 // The program's one window on Qt: fifteen price boxes, the net-prices check
 // box, the two totals and four buttons, all built from the layout tables.
@@ -36,4 +36,4 @@ private:
     std::array<QWidget*, kControlCount> m_controls{}; // in table order
 };
 
-} // namespace wycenix::ui
+} // namespace wycenix::ui::qt

@@ -37,14 +37,6 @@ EM_JS(int, wycenix_checked, (const char* id, int idLength), {
     return document.getElementById(UTF8ToString(id, idLength)).checked ? 1 : 0;
 });
 
-EM_JS(char*, wycenix_focused_id, (), {
-    return stringToNewUTF8(document.activeElement && document.activeElement.id ? document.activeElement.id : "");
-});
-
-EM_JS(void, wycenix_focus, (const char* id, int idLength), {
-    document.getElementById(UTF8ToString(id, idLength)).focus();
-});
-
 EM_JS(void, wycenix_show_modal, (const char* id, int idLength), {
     document.getElementById(UTF8ToString(id, idLength)).showModal();
 });
@@ -101,10 +93,6 @@ void SetValue(std::string_view id, std::string_view text)
 }
 
 bool Checked(std::string_view id) { return wycenix_checked(id.data(), Length(id)) != 0; }
-
-std::string FocusedId() { return Take(wycenix_focused_id()); }
-
-void Focus(std::string_view id) { wycenix_focus(id.data(), Length(id)); }
 
 void ShowModal(std::string_view id) { wycenix_show_modal(id.data(), Length(id)); }
 

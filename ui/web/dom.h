@@ -19,9 +19,6 @@ std::string Value(std::string_view id);
 void SetValue(std::string_view id, std::string_view text);
 bool Checked(std::string_view id);
 
-// The id of the element with the keyboard focus; empty for none.
-std::string FocusedId();
-void Focus(std::string_view id);
 void ShowModal(std::string_view id);
 // Scrolls the page as little as it takes to show the element whole.
 void ScrollIntoView(std::string_view id);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace wycenix::ui {
+namespace wycenix::ui::web {
 namespace {
 
 std::string Selector(std::string_view id) { return std::string("#").append(id); }
@@ -26,11 +26,9 @@ Form1::Form1(std::string_view serviceWorker)
         emscripten_set_click_callback(Selector(NameOf(kCommandButtons[i])).c_str(), &m_buttons[i], EM_FALSE,
                                       &Form1::OnClick);
     }
-    // Neither Enter nor Escape presses a button, as on the desktop; Enter
-    // would click the focused one.
+    // Neither Enter nor Escape presses a button, as on the desktop
+    // (kEnterAndEscapePressButtons); Enter would click the focused one.
     emscripten_set_keydown_callback(Selector(web::kForm).c_str(), this, EM_FALSE, &Form1::OnKeyDown);
-    if (dom::FocusedId().empty())
-        dom::Focus(NameOf(kPriceBoxes.front()));
     dom::RemoveAttribute(web::kForm, "aria-busy");
     dom::RegisterServiceWorker(serviceWorker);
 }
@@ -45,7 +43,7 @@ EM_BOOL Form1::OnClick(int, const EmscriptenMouseEvent*, void* button)
 // True makes the browser drop the key.
 EM_BOOL Form1::OnKeyDown(int, const EmscriptenKeyboardEvent* event, void*)
 {
-    return std::string_view(event->key) == "Enter" ? EM_TRUE : EM_FALSE;
+    return !kEnterAndEscapePressButtons && std::string_view(event->key) == "Enter" ? EM_TRUE : EM_FALSE;
 }
 
 void Form1::run(Command command)
@@ -75,4 +73,4 @@ void Form1::showMessage(const Message& message)
     dom::ShowModal(web::kMessage);                 // OK takes the focus (autofocus)
 }
 
-} // namespace wycenix::ui
+} // namespace wycenix::ui::web

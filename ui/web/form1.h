@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-namespace wycenix::ui {
+namespace wycenix::ui::web {
 
 // The program's one window as a web page: the same controls as on any other
 // system, made from the layout tables into the page at build time (see
@@ -46,4 +46,4 @@ private:
     std::array<Button, kCommandButtons.size()> m_buttons{};
 };
 
-} // namespace wycenix::ui
+} // namespace wycenix::ui::web

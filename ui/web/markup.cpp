@@ -126,7 +126,9 @@ std::string Element(std::size_t index)
         html << " for=\"" << entry.buddy << '"';
     if (!web.attributes.empty())
         html << ' ' << web.attributes;
-    // The first price box has the focus as soon as the page is shown.
+    // The first price box has the focus as soon as the page is shown, from
+    // the page alone: the module comes later, and a box the user has chosen
+    // meanwhile keeps the focus.
     if (index == kPriceBoxes.front())
         html << " autofocus";
     html << '>';

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace wycenix::ui {
+namespace wycenix::ui::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"Wycenix.Form1";
@@ -161,7 +161,6 @@ HWND Form1::control(std::string_view name) const
 
 void Form1::createControls()
 {
-    HWND frame = nullptr;
     for (std::size_t i = 0; i < kFormControls.size(); ++i) {
         const ControlEntry& entry = kFormControls[i];
         const NativeControl& native = kNativeOf[i];
@@ -173,13 +172,12 @@ void Form1::createControls()
         HWND control = CreateWindowExW(native.exStyle, native.className, Widen(entry.caption).c_str(), style, 0, 0, 0,
                                        0, m_window, reinterpret_cast<HMENU>(kFirstControlId + i), nullptr, nullptr);
         m_controls[i] = control;
-        if (entry.kind == ControlKind::Frame)
-            frame = control;
     }
     // A child created later lies lower; the frame goes to the very bottom so
     // that it is drawn behind the buttons it surrounds. The Tab order, which
     // follows the same order, does not change: the frame takes no focus.
-    SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    for (std::size_t frame : kFrames)
+        SetWindowPos(m_controls[frame], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // Sizes the window so that its client area is the form's, at m_dpi, with its
@@ -271,6 +269,7 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_COMMAND: {
         // IDOK and IDCANCEL from Enter and Escape end here, unanswered.
+        static_assert(!kEnterAndEscapePressButtons, "Enter and Escape would need a default and a cancel button");
         const auto index = ControlIndex(LOWORD(wParam));
         if (HIWORD(wParam) == BN_CLICKED && index && kFormControls[*index].role == Role::Command)
             RunCommand(kFormControls[*index].command, *this);
@@ -363,4 +362,4 @@ void Form1::showMessage(const Message& message)
     MessageBoxW(m_window, Widen(message.text).c_str(), Widen(message.title).c_str(), MB_OK | icon);
 }
 
-} // namespace wycenix::ui
+} // namespace wycenix::ui::win32

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace wycenix::ui {
+namespace wycenix::ui::win32 {
 
 // What the colours of the window's texts depend on, as the system has them now.
 struct SystemColors {
@@ -82,4 +82,4 @@ private:
     SystemColors m_colors;
 };
 
-} // namespace wycenix::ui
+} // namespace wycenix::ui::win32

@@ -47,9 +47,9 @@ inline QLineEdit* TextBox(const QWidget& form, int number)
 
 // A fresh window for each test, shown and active, so focus and keys behave as
 // they do for a user.
-inline std::unique_ptr<wycenix::ui::Form1> ShowForm1()
+inline std::unique_ptr<wycenix::ui::qt::Form1> ShowForm1()
 {
-    auto form = std::make_unique<wycenix::ui::Form1>();
+    auto form = std::make_unique<wycenix::ui::qt::Form1>();
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))

@@ -18,7 +18,7 @@ namespace {
 // State: a shown window whose message boxes are read and answered with OK
 // as they open.
 struct RecordingForm {
-    std::unique_ptr<wycenix::ui::Form1> form = ShowForm1();
+    std::unique_ptr<wycenix::ui::qt::Form1> form = ShowForm1();
     MessageBoxReader reader;
 
     void click(const QString& button) const { QTest::mouseClick(Control<QPushButton>(*form, button), Qt::LeftButton); }

@@ -107,7 +107,7 @@ void Form1LayoutTest::controls()
     QFETCH(bool, underline);
     QFETCH(int, alignment);
 
-    wycenix::ui::Form1 form;
+    wycenix::ui::qt::Form1 form;
     const QWidget* control = Control(form, QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
     QCOMPARE(control->parentWidget(), &form);
@@ -129,7 +129,7 @@ void Form1LayoutTest::controls()
 
 void Form1LayoutTest::window()
 {
-    wycenix::ui::Form1 form;
+    wycenix::ui::qt::Form1 form;
     QCOMPARE(form.windowTitle(), Q(wycenix::testing::kTitle));
     QCOMPARE(form.size(),
              Twips(0, 0, wycenix::testing::kClientWidthTwips, wycenix::testing::kClientHeightTwips).size());
@@ -230,7 +230,7 @@ void Form1LayoutTest::accessibleNames()
 {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    wycenix::ui::Form1 form;
+    wycenix::ui::qt::Form1 form;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(form, control));
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);

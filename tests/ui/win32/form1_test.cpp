@@ -46,10 +46,10 @@ void PrintTo(const AccessibleNameCase& c, std::ostream* os) { *os << c.control; 
 namespace {
 
 using namespace wycenix::testing;
-using wycenix::ui::Form1;
 using wycenix::ui::Narrow;
 using wycenix::ui::Widen;
 using wycenix::ui::WindowText;
+using wycenix::ui::win32::Form1;
 
 UINT ExpectedDpi()
 {
