@@ -228,6 +228,12 @@ int main(int argc, char** argv)
     const auto workerSource = Read(parser.value(source));
     if (!fixed || !narrowFixed || !workerSource)
         return 1;
+    for (const auto& [sheet, path] : {std::pair{&*fixed, style}, std::pair{&*narrowFixed, narrow}}) {
+        if (const std::string problem = web::SheetProblem(*sheet); !problem.empty()) {
+            std::fprintf(stderr, "sitegen: %s: %s\n", qPrintable(parser.value(path)), problem.c_str());
+            return 1;
+        }
+    }
     const std::string css = web::FormStyle(*fixed, *narrowFixed);
     // The sheet's end is the element's: the tables' texts never go into it.
     if (css.find("</") != std::string::npos) {

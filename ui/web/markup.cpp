@@ -7,10 +7,12 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <initializer_list>
 #include <sstream>
+#include <vector>
 
 namespace wycenix::ui::web {
 namespace {
@@ -19,7 +21,8 @@ namespace {
 struct WebControl {
     ControlKind key;
     std::string_view tag;
-    std::string_view attributes; // besides its id and class
+    std::string_view type;       // its type attribute, which tells one <input> from another
+    std::string_view attributes; // besides its id, class and type
     bool empty = false;          // a void element: its caption, if any, goes outside it
     std::string_view legend;     // an element of its own inside that holds the caption
 };
@@ -28,11 +31,11 @@ struct WebControl {
 // asks phones for the text keyboard: a decimal pad would offer ',' as the
 // decimal mark, and a comma ends a price.
 constexpr auto kWebControls = std::to_array<WebControl>({
-    {ControlKind::Label, "div", {}, false, {}},
-    {ControlKind::TextBox, "input", R"(type="text" inputmode="text" autocomplete="off" spellcheck="false")", true, {}},
-    {ControlKind::CheckBox, "input", R"(type="checkbox")", true, {}},
-    {ControlKind::Frame, "fieldset", {}, false, "legend"},
-    {ControlKind::Button, "button", R"(type="button")", false, {}},
+    {ControlKind::Label, "div", {}, {}, false, {}},
+    {ControlKind::TextBox, "input", "text", R"(inputmode="text" autocomplete="off" spellcheck="false")", true, {}},
+    {ControlKind::CheckBox, "input", "checkbox", {}, true, {}},
+    {ControlKind::Frame, "fieldset", {}, {}, false, "legend"},
+    {ControlKind::Button, "button", "button", {}, false, {}},
 });
 
 // Each control's element and where a text that captions no box goes on a
@@ -114,7 +117,7 @@ std::string Element(std::size_t index)
     const WebControl& web = kWebOf[index];
     const bool names = !entry.buddy.empty();
     const bool wrapped = web.empty && !entry.caption.empty();
-    const std::string_view tag = names ? "label" : web.tag;
+    const std::string_view tag = names ? kCaptionTag : web.tag;
     std::ostringstream html;
     if (wrapped) {
         html << "<label id=\"" << PlacedId(entry) << "\" class=\"" << kControlClass << ' ' << kCheckClass << "\">";
@@ -124,6 +127,8 @@ std::string Element(std::size_t index)
         html << " class=\"" << kControlClass << '"';
     if (names)
         html << " for=\"" << entry.buddy << '"';
+    if (!web.type.empty())
+        html << " type=\"" << web.type << '"';
     if (!web.attributes.empty())
         html << ' ' << web.attributes;
     // The first price box has the focus as soon as the page is shown, from
@@ -143,7 +148,151 @@ std::string Element(std::size_t index)
     return html.str();
 }
 
+// A control kind's element as a selector: its tag, with its type where it
+// has one (one <input> is a text box, another a check box).
+std::string KindSelector(const WebControl& web)
+{
+    return web.type.empty() ? std::string(web.tag) : Joined({web.tag, "[type=\"", web.type, "\"]"});
+}
+
+// What a fixed sheet calls by a name of its own ($NAME), and the selector of
+// the tables that takes its place.
+struct SheetName {
+    std::string_view name;
+    std::string selector;
+};
+const std::vector<SheetName>& SheetNames()
+{
+    static const std::vector<SheetName> names = {
+        {"form", Joined({"#", kForm})},
+        {"message", Joined({"#", kMessage})},
+        {"control", Joined({".", kControlClass})},
+        {"check", Joined({".", kCheckClass})},
+        {"icon", Joined({".", kIconClass})},
+        {"text", KindSelector(RowFor(kWebControls, ControlKind::Label))}, // a text that names no box
+        {"caption", std::string(kCaptionTag)},                            // one that names its box
+        {"textbox", KindSelector(RowFor(kWebControls, ControlKind::TextBox))},
+        {"checkbox", KindSelector(RowFor(kWebControls, ControlKind::CheckBox))},
+        {"frame", KindSelector(RowFor(kWebControls, ControlKind::Frame))},
+        {"legend", std::string(RowFor(kWebControls, ControlKind::Frame).legend)},
+        {"button", KindSelector(RowFor(kWebControls, ControlKind::Button))},
+        {"message-title", std::string(kMessageTitleTag)},
+        {"message-text", std::string(kMessageTextTag)},
+        {"message-ok", std::string(kMessageOkTag)},
+    };
+    return names;
+}
+
+const SheetName* FindSheetName(std::string_view name)
+{
+    const auto& names = SheetNames();
+    const auto found = std::ranges::find(names, name, &SheetName::name);
+    return found == names.end() ? nullptr : &*found;
+}
+
+bool IsNameChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+// The names of a sheet in turn, outside its comments: where each "$" stands,
+// and the name after it.
+template <typename Visit>
+void ForEachSheetName(std::string_view sheet, Visit visit)
+{
+    for (std::size_t at = 0; at < sheet.size(); ++at) {
+        if (sheet.substr(at, 2) == "/*") {
+            const std::size_t end = sheet.find("*/", at + 2);
+            at = end == std::string_view::npos ? sheet.size() : end + 1;
+        } else if (sheet[at] == '$') {
+            std::size_t end = at + 1;
+            while (end < sheet.size() && IsNameChar(sheet[end]))
+                ++end;
+            visit(at, sheet.substr(at + 1, end - at - 1));
+        }
+    }
+}
+
+// SHEET with each $NAME replaced by its selector.
+std::string FilledSheet(std::string_view sheet)
+{
+    std::string filled;
+    std::size_t copied = 0;
+    ForEachSheetName(sheet, [&](std::size_t at, std::string_view name) {
+        filled.append(sheet.substr(copied, at - copied)).append(FindSheetName(name)->selector);
+        copied = at + 1 + name.size();
+    });
+    return filled.append(sheet.substr(copied));
+}
+
+// The selectors of a sheet without its comments, its declarations and its
+// at-rules' preludes: where an element, an id or a class can be named.
+std::string Selectors(std::string_view sheet)
+{
+    std::string selectors;
+    std::string prelude;
+    int declarations = 0;     // the depth of the declaration blocks we are in
+    std::vector<bool> blocks; // for each open block: does it hold declarations?
+    for (std::size_t i = 0; i < sheet.size(); ++i) {
+        if (sheet.substr(i, 2) == "/*") {
+            const std::size_t end = sheet.find("*/", i + 2);
+            i = end == std::string_view::npos ? sheet.size() : end + 1;
+            continue;
+        }
+        const char c = sheet[i];
+        if (c == '{') {
+            const std::size_t first = prelude.find_first_not_of(" \t\n");
+            const bool atRule = first != std::string::npos && prelude[first] == '@';
+            const bool holdsDeclarations = declarations > 0 || !atRule;
+            if (holdsDeclarations && declarations == 0)
+                selectors.append(prelude).append("\n");
+            blocks.push_back(holdsDeclarations);
+            declarations += holdsDeclarations ? 1 : 0;
+            prelude.clear();
+        } else if (c == '}') {
+            if (!blocks.empty()) {
+                declarations -= blocks.back() ? 1 : 0;
+                blocks.pop_back();
+            }
+            prelude.clear();
+        } else if (declarations == 0) {
+            prelude += c;
+        }
+    }
+    return selectors;
+}
+
 } // namespace
+
+std::string SheetProblem(std::string_view sheet)
+{
+    std::string problem;
+    ForEachSheetName(sheet, [&](std::size_t, std::string_view name) {
+        if (problem.empty() && FindSheetName(name) == nullptr)
+            problem = Joined({"$", name, " names nothing of the tables"});
+    });
+    if (!problem.empty())
+        return problem;
+    // What the tables decide, written out, would not follow them.
+    const std::string selectors = Selectors(sheet);
+    const auto standsAlone = [&](std::size_t at, std::size_t length, bool element) {
+        const std::size_t end = at + length;
+        if (end < selectors.size() && IsNameChar(selectors[end]))
+            return false; // the start of a longer name
+        // An element's name begins a compound selector; elsewhere it is part
+        // of another name, an id, a class, a pseudo-class or an attribute.
+        return !element || at == 0 || std::string_view(" \n\t,>+~(").find(selectors[at - 1]) != std::string_view::npos;
+    };
+    for (const SheetName& name : SheetNames()) {
+        const bool element = name.selector.front() != '#' && name.selector.front() != '.';
+        const std::string written = element ? name.selector.substr(0, name.selector.find('[')) : name.selector;
+        for (std::size_t at = selectors.find(written); at != std::string::npos; at = selectors.find(written, at + 1)) {
+            if (standsAlone(at, written.size(), element))
+                return Joined({"\"", written, "\" is the tables' to name: write $", name.name});
+        }
+    }
+    return {};
+}
 
 std::string Escaped(std::string_view text)
 {
@@ -169,16 +318,18 @@ std::string MessageMarkup()
     html << "<dialog id=\"" << kMessage << "\" aria-labelledby=\"" << kMessageTitle << "\" aria-describedby=\""
          << kMessageText << "\">\n"
          << "<form method=\"dialog\">\n"
-         << "<h2 id=\"" << kMessageTitle << "\"></h2>\n"
+         << '<' << kMessageTitleTag << " id=\"" << kMessageTitle << "\"></" << kMessageTitleTag << ">\n"
          << "<span id=\"" << kMessageIcon << "\" role=\"img\"></span>\n"
-         << "<p id=\"" << kMessageText << "\"></p>\n"
-         << "<button id=\"" << kMessageOk << "\" autofocus>" << Escaped(kMessageButton) << "</button>\n"
+         << '<' << kMessageTextTag << " id=\"" << kMessageText << "\"></" << kMessageTextTag << ">\n"
+         << '<' << kMessageOkTag << " id=\"" << kMessageOk << "\" autofocus>" << Escaped(kMessageButton) << "</"
+         << kMessageOkTag << ">\n"
          << "</form>\n</dialog>\n";
     return html.str();
 }
 
-std::string FormStyle(std::string_view sheet, std::string_view narrow)
+std::string FormStyle(std::string_view fixedSheet, std::string_view fixedNarrow)
 {
+    const std::string sheet = FilledSheet(fixedSheet), narrow = FilledSheet(fixedNarrow);
     const std::string form = Joined({"#", kForm});
     const std::string message = Joined({"#", kMessage});
     std::ostringstream css;

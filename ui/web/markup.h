@@ -23,6 +23,12 @@ inline constexpr std::string_view kMessageTitle = "MessageTitle";
 inline constexpr std::string_view kMessageIcon = "MessageIcon";
 inline constexpr std::string_view kMessageText = "MessageText";
 inline constexpr std::string_view kMessageOk = "MessageOk";
+// Its elements: the title, the text and the OK button.
+inline constexpr std::string_view kMessageTitleTag = "h2";
+inline constexpr std::string_view kMessageTextTag = "p";
+inline constexpr std::string_view kMessageOkTag = "button";
+// The element of a label that names a box: a <label> for it.
+inline constexpr std::string_view kCaptionTag = "label";
 // The classes the style sheets give: every control; a check box's label; the
 // message box's icon, which has its kind's class beside it.
 inline constexpr std::string_view kControlClass = "control";
@@ -83,9 +89,16 @@ inline constexpr std::array<Scheme, 2> kSchemes = {{
 
 std::string FormMarkup();
 std::string MessageMarkup();
+// The fixed sheets name what the tables decide (an id, a class, a control's
+// element) by a name of their own, $form, $control, $textbox..., which the
+// tables' selector replaces (SheetNames in markup.cpp): they follow the
+// tables. What is wrong with a fixed SHEET, empty for nothing: a name no
+// table knows, or an id, class or element of the tables written out.
+std::string SheetProblem(std::string_view sheet);
 // The page's whole sheet: SHEET, the rules no table decides, then the
 // tables' own, then NARROW, the fixed rules of the one-column layout, with
-// the tables' for it, below the window's width.
+// the tables' for it, below the window's width. Both fixed sheets are
+// without SheetProblem.
 std::string FormStyle(std::string_view sheet, std::string_view narrow);
 // TEXT as HTML text or attribute value.
 std::string Escaped(std::string_view text);
