@@ -10,6 +10,7 @@ include_guard(GLOBAL)
 #   WYCENIX_APPSTREAM_RELEASES  the <release> elements
 #   WYCENIX_DEBIAN_CHANGELOG    the text of debian/changelog
 #   WYCENIX_RPM_CHANGELOG       the text of the %changelog section
+#   WYCENIX_RELEASE_MONTH       the newest release's month, as "December 2026"
 # and stops the configure when the newest entry is not PROJECT_VERSION.
 function(wycenix_changelog path author)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
@@ -68,6 +69,7 @@ function(wycenix_changelog path author)
   set(WYCENIX_APPSTREAM_RELEASES "${appstream}" PARENT_SCOPE)
   set(WYCENIX_DEBIAN_CHANGELOG "${debian}" PARENT_SCOPE)
   set(WYCENIX_RPM_CHANGELOG "${rpm}" PARENT_SCOPE)
+  set(WYCENIX_RELEASE_MONTH "${newest_month}" PARENT_SCOPE)
 endfunction()
 
 # One release, from the variables of wycenix_changelog's loop.
@@ -84,6 +86,10 @@ macro(_wycenix_changelog_entry)
   math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${d}) % 7")
   list(GET _wycenix_weekdays ${weekday} weekday_name)
   list(GET _wycenix_months ${m} month_name)
+  if(version STREQUAL newest)
+    list(GET _wycenix_month_names ${m} newest_month)
+    string(APPEND newest_month " ${year}")
+  endif()
 
   set(xml_notes "")
   set(debian_notes "")
@@ -121,3 +127,4 @@ string(ASCII 29 _wycenix_close)
 set(_wycenix_month_offsets X 0 3 2 5 0 3 5 1 4 6 2 4)
 set(_wycenix_weekdays Sun Mon Tue Wed Thu Fri Sat)
 set(_wycenix_months X Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+set(_wycenix_month_names X January February March April May June July August September October November December)

@@ -8,11 +8,14 @@ configure_file(${WYCENIX_APP_ID}.metainfo.xml.in ${CMAKE_CURRENT_BINARY_DIR}/${W
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/changelog CONTENT "${WYCENIX_DEBIAN_CHANGELOG}")
 set(changelog_gz ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
 set(manpage_gz ${CMAKE_CURRENT_BINARY_DIR}/wycenix.1.gz)
+# The manual page's name line, version and month come from the project and
+# its newest release.
+configure_file(wycenix.1.in ${CMAKE_CURRENT_BINARY_DIR}/wycenix.1 @ONLY)
 add_custom_command(
   OUTPUT ${changelog_gz} ${manpage_gz}
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/wycenix.1 ${CMAKE_CURRENT_BINARY_DIR}/wycenix.1
   COMMAND gzip -9 -n -k -f ${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_CURRENT_BINARY_DIR}/wycenix.1
-  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog wycenix.1 ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_CURRENT_BINARY_DIR}/wycenix.1
+    ${PROJECT_SOURCE_DIR}/CHANGELOG.md
   VERBATIM)
 add_custom_target(wycenix_docs ALL DEPENDS ${changelog_gz} ${manpage_gz})
 
@@ -56,7 +59,11 @@ set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_AUTOREQ ON)
 set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
 set(CPACK_PACKAGE_RELOCATABLE OFF)
-set(CPACK_RPM_PACKAGE_SUMMARY "Computer set price calculator")
+# RPM summaries begin with a capital.
+string(SUBSTRING "${WYCENIX_SUMMARY}" 0 1 first)
+string(TOUPPER "${first}" first)
+string(SUBSTRING "${WYCENIX_SUMMARY}" 1 -1 rest)
+set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
 # The fonts by what they provide, as RPM distributions name fonts.
 set(CPACK_RPM_PACKAGE_REQUIRES "font(liberationsans), font(liberationserif)")
 set(rpm_changelog ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)

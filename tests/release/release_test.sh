@@ -36,7 +36,6 @@ a=$work/a/wycenix
 b=$work/another/folder/wycenix
 git clone -q --no-hardlinks "$root" "$a"
 git clone -q --no-hardlinks "$root" "$b"
-version=$(sed -n 's/^  VERSION \([0-9.]*\)$/\1/p' "$a/CMakeLists.txt")
 
 release() { # CLONE LOG [VAR=VALUE...]
   local clone=$1 log=$2
@@ -47,6 +46,10 @@ release() { # CLONE LOG [VAR=VALUE...]
 step "a release in $a"
 release "$a" "$work/a.log"
 dist=$a/dist
+# The version, as the release's own configure wrote it.
+# shellcheck source=/dev/null
+. "$a/build-release/linux/identity.sh"
+version=$WYCENIX_VERSION
 grep -q "unsigned: no WYCENIX_GPG_KEY" "$work/a.log" || fail "an unsigned release does not say so"
 
 # Each Linux architecture: its Debian name, its RPM name, what readelf says
