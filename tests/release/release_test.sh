@@ -178,17 +178,19 @@ serial=$(python3 -c 'import sys, uuid; print(f"urn:uuid:{uuid.uuid5(uuid.NAMESPA
 grep -q "\"serialNumber\": \"$serial\"" "$dist/wycenix-$version.cdx.json" ||
   fail "the serial number is not $serial"
 
-step "the program builds from the source archive alone"
+step "the program builds and installs from the source archive alone"
 mkdir "$work/unpacked"
 tar -xzf "$dist/wycenix-$version.tar.gz" -C "$work/unpacked"
 src=$work/unpacked/wycenix-$version
 [ ! -e "$src/.git" ] || fail "the source archive holds .git"
-# As make run does.
-cmake -S "$src" -B "$work/unpacked-build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-  -DWYCENIX_BENCHMARKS=OFF >"$work/unpacked.log" 2>&1 &&
-  cmake --build "$work/unpacked-build" --target wycenix >>"$work/unpacked.log" 2>&1 ||
-  { tail -n 30 "$work/unpacked.log" >&2; fail "the unpacked source archive does not build"; }
-[ -x "$work/unpacked-build/app/wycenix" ] || fail "no program built from the source archive"
+# As a packager does, with no option: the program and what is installed with
+# it, and a summary of the parts left out.
+cmake -S "$src" -B "$work/unpacked-build" -G Ninja >"$work/unpacked.log" 2>&1 &&
+  cmake --build "$work/unpacked-build" >>"$work/unpacked.log" 2>&1 &&
+  DESTDIR=$work/unpacked-install cmake --install "$work/unpacked-build" >>"$work/unpacked.log" 2>&1 ||
+  { tail -n 30 "$work/unpacked.log" >&2; fail "the unpacked source archive does not build and install"; }
+[ -x "$work/unpacked-install/usr/local/bin/wycenix" ] || fail "no program installed from the source archive"
+grep -q "^ \* Tests, every suite" "$work/unpacked.log" || { cat "$work/unpacked.log" >&2; fail "the configure does not say the tests are left out"; }
 # A packager's compiler may warn of more than ours: warnings do not stop the build.
 if grep -q -- "-Werror" "$work/unpacked-build/build.ninja"; then fail "a plain build of the source archive stops at warnings"; fi
 
