@@ -12,13 +12,17 @@ WINDOWS_BUILD := build-windows
 WEB_BUILD  := build-web
 WEB_TEST_BUILD := build-web-test
 JOBS       ?= $(shell nproc)
+# The regional settings the tests run under (Wine reads them from the C
+# library's locales).
+LOCALES    := pl_PL.UTF-8 en_US.UTF-8
 
 RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation
 # The Debian package's dependencies are read off the binary.
 PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
-# The build-machine tools that the Windows and web builds borrow (the icons'
-# drawing, the page's writer) need no more than the program does.
-HOST_PACKAGES := cmake ninja-build g++ qt6-base-dev
+# The build-machine tools that the Windows, web and ARM builds borrow (the
+# icons' drawing, the page's writer, and for their tests the shared cases and
+# the screen reader of the sessions).
+HOST_PACKAGES := cmake ninja-build g++ qt6-base-dev libxcb1-dev
 WINDOWS_PACKAGES := $(HOST_PACKAGES) g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis zip
 WEB_PACKAGES := $(HOST_PACKAGES) emscripten nodejs
 # ARM Linux: Debian's cross compiler and the architecture's own Qt, which
@@ -52,7 +56,7 @@ all: build
 test-packages:
 	tools/ensure-packages $(TEST_PACKAGES)
 	command -v npm >/dev/null || tools/ensure-packages npm
-	tools/ensure-locales pl_PL.UTF-8 en_US.UTF-8
+	tools/ensure-locales $(LOCALES)
 
 build: test-packages
 	cmake --preset test
@@ -78,6 +82,7 @@ test: build
 
 asan-test:
 	tools/ensure-packages $(TEST_PACKAGES)
+	tools/ensure-locales $(LOCALES)
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
@@ -104,12 +109,14 @@ screenshot:
 	$(RUN_BUILD)/hosttools/render_form1 $(RUN_BUILD)/form1@2x.png 2
 	@echo "Wrote $(RUN_BUILD)/form1.png and $(RUN_BUILD)/form1@2x.png"
 
-# The tools that run on the build machine for the Windows and web builds,
-# from a configure that needs none of the test, fuzz or benchmark packages.
+# The tools that run on the build machine for the Windows, web and ARM
+# builds and their tests, from a configure that needs none of the test, fuzz
+# or benchmark packages.
 host-tools:
 	tools/ensure-packages $(HOST_PACKAGES)
 	cmake --preset host
-	cmake --build --preset host -j $(JOBS) --target wycenix_iconexport wycenix_sitegen
+	cmake --build --preset host -j $(JOBS) --target wycenix_iconexport wycenix_sitegen wycenix_webcases \
+	  wycenix_headingcolor
 
 # The Windows program, cross-compiled: wycenix.exe, its installer and its
 # portable archive, in $(WINDOWS_BUILD)/. The icon is drawn by the host tool.
@@ -121,9 +128,10 @@ windows: host-tools
 	@ls -l $(WINDOWS_BUILD)/wycenix-*-win64.exe $(WINDOWS_BUILD)/wycenix-*-win64.zip
 
 # The same program with its tests, in build-windows-test/; they read the
-# screen with a tool of the native test build.
-windows-test: build
+# screen with a host tool.
+windows-test: host-tools
 	tools/ensure-packages $(WINDOWS_TEST_PACKAGES)
+	tools/ensure-locales $(LOCALES)
 	cmake --preset windows-test
 	cmake --build --preset windows-test -j $(JOBS)
 	ctest --preset windows-test -j $(JOBS)
@@ -137,9 +145,8 @@ $(ARM_ARCHES): %: host-tools
 	@ls -l build-$*/wycenix_*_$*.deb
 
 # The same program with its tests (make arm64-test, make armhf-test), in
-# build-ARCH-test/, run under QEMU; they read the screen with a tool of the
-# native test build.
-$(ARM_ARCHES:=-test): %-test: build
+# build-ARCH-test/, run under QEMU; they read the screen with a host tool.
+$(ARM_ARCHES:=-test): %-test: host-tools
 	tools/ensure-packages $(ARM_PACKAGES) $(PACKAGES_$*) $(ARM_TEST_PACKAGES)
 	cmake --preset $*-test
 	cmake --build --preset $*-test -j $(JOBS)
@@ -157,9 +164,9 @@ web: host-tools
 serve-web: web
 	node tools/serve-static.mjs $(WEB_BUILD)/site 8080
 
-# The same site with its tests, in build-web-test/; the native test build
-# writes their cases.
-web-test-build: build
+# The same site with its tests, in build-web-test/; a host tool writes their
+# cases.
+web-test-build: host-tools
 	tools/ensure-packages $(WEB_TEST_PACKAGES)
 	command -v npm >/dev/null || tools/ensure-packages npm
 	cmake --preset web-test

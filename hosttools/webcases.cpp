@@ -17,6 +17,8 @@ namespace {
 using namespace wycenix::testing;
 using wycenix::ui::TwipsToPixels;
 
+// Strings are built by appending: GCC 12 at -O3 warns falsely (-Wrestrict)
+// on a literal added to a temporary string.
 std::string Json(std::string_view text)
 {
     std::string out = "\"";
@@ -47,7 +49,8 @@ std::string Json(std::string_view text)
             }
         }
     }
-    return out + '"';
+    out += '"';
+    return out;
 }
 
 std::string Json(bool value) { return value ? "true" : "false"; }
@@ -58,7 +61,12 @@ std::string Json(double value)
     std::snprintf(text, sizeof text, "%.17g", value);
     return text;
 }
-std::string Json(Color c) { return "[" + Json(c.red) + "," + Json(c.green) + "," + Json(c.blue) + "]"; }
+std::string Json(Color c)
+{
+    std::string out = "[";
+    out.append(Json(c.red)).append(",").append(Json(c.green)).append(",").append(Json(c.blue)).append("]");
+    return out;
+}
 std::string Json(const ControlCase& c);
 std::string Json(const AccessibleNameCase& c);
 std::string Json(const KeyCase& c);
@@ -72,8 +80,9 @@ std::string Json(const std::array<T, N>& items)
 {
     std::string out = "[";
     for (std::size_t i = 0; i < N; ++i)
-        out += (i ? "," : "") + Json(items[i]);
-    return out + "]";
+        out.append(i ? "," : "").append(Json(items[i]));
+    out += ']';
+    return out;
 }
 
 // Each case as an object, its fields named as in formcases.h.
@@ -82,10 +91,14 @@ struct Object {
     template <typename T>
     Object& operator()(std::string_view name, const T& value)
     {
-        text += (text.size() > 1 ? "," : "") + Json(name) + ":" + Json(value);
+        text.append(text.size() > 1 ? "," : "").append(Json(name)).append(":").append(Json(value));
         return *this;
     }
-    std::string end() { return text + "}"; }
+    std::string end()
+    {
+        text += '}';
+        return text;
+    }
 };
 
 constexpr std::string_view kKinds[] = {"Label", "TextBox", "CheckBox", "Frame", "Button"};
@@ -131,8 +144,8 @@ std::string ClickPoints()
 {
     std::string lines;
     for (const ControlCase& c : kControlCases) {
-        lines += std::string(c.name) + ' ' + std::to_string(TwipsToPixels(2 * c.left + c.width) / 2) + ' ' +
-                 std::to_string(TwipsToPixels(2 * c.top + c.height) / 2) + '\n';
+        lines.append(c.name).append(" ").append(std::to_string(TwipsToPixels(2 * c.left + c.width) / 2));
+        lines.append(" ").append(std::to_string(TwipsToPixels(2 * c.top + c.height) / 2)).append("\n");
     }
     return lines;
 }
