@@ -162,7 +162,7 @@ web: host-tools
 
 # The site on this machine, for a person to open in a browser.
 serve-web: web
-	node tools/serve-static.mjs $(WEB_BUILD)/site 8080
+	node tests/support/serve-static.mjs $(WEB_BUILD)/site 8080
 
 # The same site with its tests, in build-web-test/; a host tool writes their
 # cases.

@@ -11,7 +11,7 @@ import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { chromiumArgs, chromiumPath } from "../tests/support/chromium.mjs";
-import { serve } from "../tools/serve-static.mjs";
+import { serve } from "../tests/support/serve-static.mjs";
 
 const [build, modules, runsText = "3"] = process.argv.slice(2);
 if (!build || !modules) {

@@ -14,7 +14,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { gzipSync } from "node:zlib";
 import { launchChromium } from "../tests/support/chromium.mjs";
-import { serve } from "../tools/serve-static.mjs";
+import { serve } from "../tests/support/serve-static.mjs";
 
 const [build, loadsText = "20"] = process.argv.slice(2);
 if (!build) {

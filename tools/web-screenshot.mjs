@@ -8,7 +8,7 @@
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { launchChromium, windowReady } from "../tests/support/chromium.mjs";
-import { serve } from "./serve-static.mjs";
+import { serve } from "../tests/support/serve-static.mjs";
 
 const [build] = process.argv.slice(2);
 if (!build) {

@@ -124,7 +124,7 @@ for line in "${linux_arches[@]}"; do
   [ "$qemu" != - ] || continue
   emulator=$(command -v "$qemu-static" || command -v "$qemu") || fail "no $qemu to run the $deb_arch program"
   status=0
-  "$root/tests/packaging/deb_test.sh" "$dist/wycenix_${version}_$deb_arch.deb" "$root/tools/with-desktop" \
+  "$root/tests/packaging/deb_test.sh" "$dist/wycenix_${version}_$deb_arch.deb" "$root/tests/support/with-desktop" \
     "$root/tests/app/session.sh" "$points" "$emulator" -L / >"$work/deb-$deb_arch.log" 2>&1 || status=$?
   case $status in
   0) ;;
@@ -242,7 +242,7 @@ cmp "$work/unsigned.exe" "$portable/wycenix.exe" || fail "the signed exe, its si
 
 step "the signed installer, installed silently under Wine"
 wine_state=$work/wine
-"$root/tools/with-desktop" "$root/tools/wine-run" "$wine_state" "$signed/wycenix-$version-win64.exe" /S \
+"$root/tests/support/with-desktop" "$root/tests/support/wine-run" "$wine_state" "$signed/wycenix-$version-win64.exe" /S \
   >"$work/wine.log" 2>&1 || { cat "$work/wine.log" >&2; fail "the installer failed"; }
 WINEPREFIX=$wine_state/prefix timeout 120 wineserver -w
 installed="$wine_state/prefix/drive_c/Program Files/Wycenix"

@@ -21,7 +21,7 @@ import { basename, join } from "node:path";
 import { createRequire } from "node:module";
 import { after, before, describe, test } from "node:test";
 import { launchChromium, windowReady } from "../../support/chromium.mjs";
-import { serve } from "../../../tools/serve-static.mjs";
+import { serve } from "../../support/serve-static.mjs";
 
 const require = createRequire(`${process.env.WYCENIX_WEB_MODULES}/`);
 const { chromium } = require("playwright-core");
