@@ -138,11 +138,20 @@ std::string Json(const HeadingColorCase& c)
     return Object()("name", c.name)("background", c.background)("heading", c.heading).end();
 }
 
-// Where a person clicks each control of a window at 96 dpi: "NAME X Y", the
-// centre in pixels of the client area, one control a line.
+// What a desktop session needs of the window, a fact a line: where a person
+// clicks each control at 96 dpi, "NAME X Y", the centre in pixels of the
+// client area; the window, "window WIDTH HEIGHT TITLE", its client area in
+// pixels; each message box, "box BUTTON PRICE TITLE", the button that opens
+// it once PRICE ("-" for none) is typed into Text1.
 std::string ClickPoints()
 {
-    std::string lines;
+    std::string lines = "window ";
+    lines.append(std::to_string(TwipsToPixels(kClientWidthTwips))).append(" ");
+    lines.append(std::to_string(TwipsToPixels(kClientHeightTwips))).append(" ").append(kTitle).append("\n");
+    for (const MessageCase& c : kMessageCases) {
+        lines.append("box ").append(c.button).append(" ").append(c.price.empty() ? "-" : c.price).append(" ");
+        lines.append(c.title).append("\n");
+    }
     for (const ControlCase& c : kControlCases) {
         lines.append(c.name).append(" ").append(std::to_string(TwipsToPixels(2 * c.left + c.width) / 2));
         lines.append(" ").append(std::to_string(TwipsToPixels(2 * c.top + c.height) / 2)).append("\n");

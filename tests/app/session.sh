@@ -5,18 +5,22 @@
 # session.sh POINTS PROGRAM [ARG...]   (on a desktop: tools/with-desktop session.sh POINTS PROGRAM)
 # Uses the program as a person would: waits for the window, types a price,
 # clicks every button, answers each message box with Enter, then closes the
-# window from its title bar. POINTS says where each control's centre is, as
-# "NAME X Y" lines in pixels (webcases --click-points, from the shared cases).
+# window from its title bar. POINTS holds what the shared cases say of the
+# window (webcases --click-points): its title and size, each control's
+# centre in pixels ("NAME X Y"), and how each message box is opened.
 # Fails if the window never shows or has the wrong size, the heading is not
 # drawn as WYCENIX_HEADING_CHECK asks (below), a box does not come,
 # or the program does not end by itself with status 0 (a leak report under
 # LeakSanitizer ends it with another status).
 set -euo pipefail
 
+[ $# -ge 2 ] || { echo "usage: session.sh POINTS PROGRAM [ARG...]" >&2; exit 2; }
 points=$1
 shift
 program=("$@")
 [ -s "$points" ] || { echo "session: no click points in '$points'" >&2; exit 1; }
+read -r _ width height title < <(grep '^window ' "$points")
+[ -n "${title:-}" ] || { echo "session: no window in '$points'" >&2; exit 1; }
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -44,10 +48,10 @@ pids+=("$app")
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 has_windows() { [ "$(windows_named "$1")" -ge "$2" ]; }
 
-await has_windows Wycenix 1 || fail "the window never showed"
-window=$(xdotool search --onlyvisible --name '^Wycenix$' | head -n 1)
+await has_windows "$title" 1 || fail "the window never showed"
+window=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-[ "$geometry" = 532x484 ] || fail "window is $geometry, not 532x484"
+[ "$geometry" = "${width}x$height" ] || fail "window is $geometry, not ${width}x$height"
 xdotool windowactivate --sync "$window"
 
 # What the window asks of the window manager (_MOTIF_WM_HINTS: flags,
@@ -78,8 +82,6 @@ click() {
 text1() { click Text1; }
 oblicz() { click Command1; }
 wykasuj() { click Command2; }
-o_autorze() { click Command3; }
-o_programie() { click Command4; }
 
 # Waits for a message box titled $1 (the count of such windows reaching $2)
 # and answers it with Enter. Enter is sent again while the box stays open: a
@@ -102,10 +104,15 @@ answer_box() {
 text1; xdotool type 100
 oblicz
 wykasuj
-o_autorze; answer_box "o autorze" 1
-o_programie; answer_box "o programie" 1
-text1; xdotool type 40000
-oblicz; answer_box Wycenix 2
+# Each message box, with the price that brings it first; one titled as the
+# window is the second window of that name.
+while read -r _ button price box_title <&3; do
+  [ "$price" = - ] || { text1; xdotool type "$price"; }
+  click "$button"
+  windows=1
+  [ "$box_title" = "$title" ] && windows=2
+  answer_box "$box_title" "$windows"
+done 3< <(grep '^box ' "$points")
 
 kill -0 "$app" 2>/dev/null || fail "the program ended during the session"
 wmctrl -i -c "$window"
