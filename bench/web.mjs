@@ -49,8 +49,10 @@ for (const [what, wanted] of [["site", (file) => !isLicence(file)], ["licence te
     `${(compressed / 1024).toFixed(1)} KiB gzip -9${what === "site" ? " (goal: 64 KiB compressed)" : ""}`);
 }
 
-// The floor: the same controls, where they stand, as plain HTML.
+// The floor: the same controls, where they stand, as plain HTML, in the
+// page's language.
 const floor = mkdtempSync(join(tmpdir(), "wycenix-floor-"));
+const language = /<html lang="([^"]*)"/.exec(readFileSync(join(site, "index.html"), "utf8"))[1];
 const px = (twips) => `${twips / 15}px`;
 const controls = cases.controls.map((c) => {
   const at = `style="position:absolute;left:${px(c.left)};top:${px(c.top)};width:${px(c.width)};height:${px(c.height)}"`;
@@ -62,7 +64,7 @@ const controls = cases.controls.map((c) => {
   default: return `<div id="${c.name}" ${at}>${c.caption}</div>`;
   }
 });
-writeFileSync(join(floor, "index.html"), `<!DOCTYPE html><html lang="pl"><head><meta charset="utf-8">` +
+writeFileSync(join(floor, "index.html"), `<!DOCTYPE html><html lang="${language}"><head><meta charset="utf-8">` +
   `<title>${cases.title}</title></head><body><div id="Form1" style="position:relative;width:${px(cases.clientWidthTwips)};height:${px(cases.clientHeightTwips)}">` +
   `${controls.join("")}</div></body></html>`);
 

@@ -54,8 +54,8 @@ struct Site {
 
 // What installing the site as an app asks of its icons.
 constexpr int kAppIconPx = 192;
-// The window's language, which a screen reader speaks it in.
-constexpr std::string_view kLanguage = "pl";
+// The window's language (said in CMakeLists.txt), which a screen reader speaks it in.
+constexpr std::string_view kLanguage = WYCENIX_LANGUAGE;
 
 // The module is asked for only once the window has been drawn, its first
 // box focused: fetched and compiled any sooner, it takes from the first frame

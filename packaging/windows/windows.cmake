@@ -45,11 +45,11 @@ set(CPACK_NSIS_MUI_UNIICON ${WYCENIX_ICO})
 set(CPACK_NSIS_CONTACT ${WYCENIX_CONTACT_EMAIL})
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 
-# The program speaks only Polish, and so does its installer: CMake's own
-# installer script, with Polish as its one language.
+# The program speaks one language, and so does its installer: CMake's own
+# installer script, with that as its one language.
 set(template_dir ${CMAKE_CURRENT_BINARY_DIR}/nsis)
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
 string(REGEX REPLACE "  !insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*\n" "" template "${template}")
-string(REPLACE ";Languages\n" ";Languages\n\n  !insertmacro MUI_LANGUAGE \"Polish\"\n" template "${template}")
+string(REPLACE ";Languages\n" ";Languages\n\n  !insertmacro MUI_LANGUAGE \"${WYCENIX_NSIS_LANGUAGE}\"\n" template "${template}")
 file(WRITE ${template_dir}/NSIS.template.in "${template}")
 list(PREPEND CMAKE_MODULE_PATH ${template_dir})
