@@ -101,23 +101,69 @@ struct Object {
     }
 };
 
-constexpr std::string_view kKinds[] = {"Label", "TextBox", "CheckBox", "Frame", "Button"};
-constexpr std::string_view kAligns[] = {"Left", "Center", "None"};
-constexpr std::string_view kKeys[] = {"Enter", "KeypadEnter", "Escape"};
+// Each value's name as the browser tests read it. A switch without a default
+// names them all: a value added to an enum without its name here is a
+// warning, and so a stopped build.
+std::string_view Name(Kind kind)
+{
+    switch (kind) {
+    case Kind::Label:
+        return "Label";
+    case Kind::TextBox:
+        return "TextBox";
+    case Kind::CheckBox:
+        return "CheckBox";
+    case Kind::Frame:
+        return "Frame";
+    case Kind::Button:
+        return "Button";
+    }
+    return {};
+}
+std::string_view Name(HAlign align)
+{
+    switch (align) {
+    case HAlign::Left:
+        return "Left";
+    case HAlign::Center:
+        return "Center";
+    case HAlign::None:
+        return "None";
+    }
+    return {};
+}
+std::string_view Name(Key key)
+{
+    switch (key) {
+    case Key::Enter:
+        return "Enter";
+    case Key::KeypadEnter:
+        return "KeypadEnter";
+    case Key::Escape:
+        return "Escape";
+    }
+    return {};
+}
+std::string_view Name(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information:
+        return "Information";
+    case Icon::Warning:
+        return "Warning";
+    }
+    return {};
+}
 
 std::string Json(const ControlCase& c)
 {
-    return Object()("name", c.name)("kind", kKinds[static_cast<int>(c.kind)])("left", c.left)("top", c.top)(
-               "width", c.width)("height", c.height)("caption", c.caption)("family", c.family)(
-               "pointSize", c.pointSize)("bold", c.bold)("underline", c.underline)("align",
-                                                                                   kAligns[static_cast<int>(c.align)])
+    return Object()("name", c.name)("kind", Name(c.kind))("left", c.left)("top", c.top)("width", c.width)(
+               "height", c.height)("caption", c.caption)("family", c.family)("pointSize", c.pointSize)("bold", c.bold)(
+               "underline", c.underline)("align", Name(c.align))
         .end();
 }
 std::string Json(const AccessibleNameCase& c) { return Object()("control", c.control)("name", c.name).end(); }
-std::string Json(const KeyCase& c)
-{
-    return Object()("name", c.name)("focus", c.focus)("key", kKeys[static_cast<int>(c.key)]).end();
-}
+std::string Json(const KeyCase& c) { return Object()("name", c.name)("focus", c.focus)("key", Name(c.key)).end(); }
 std::string Json(const ComputeCase& c)
 {
     return Object()("name", c.name)("prices", c.prices)("netPrices", c.netPrices)("net", c.net)("gross", c.gross).end();
@@ -128,9 +174,8 @@ std::string Json(const OverflowCase& c)
 }
 std::string Json(const MessageCase& c)
 {
-    return Object()("name", c.name)("price", c.price)("button", c.button)(
-               "icon", std::string_view(c.icon == Icon::Warning ? "Warning" : "Information"))("title", c.title)("text",
-                                                                                                                c.text)
+    return Object()("name", c.name)("price", c.price)("button", c.button)("icon", Name(c.icon))("title",
+                                                                                                c.title)("text", c.text)
         .end();
 }
 std::string Json(const HeadingColorCase& c)
