@@ -29,6 +29,14 @@ set(CPACK_NSIS_DEFINES "Target amd64-unicode\n  SetDateSave off")
 set(WYCENIX_CODESIGN_CERT "" CACHE FILEPATH "PEM certificate that signs the Windows programs")
 set(WYCENIX_CODESIGN_KEY "" CACHE FILEPATH "its PEM private key")
 if(WYCENIX_CODESIGN_CERT)
+  # makensis splits the command at blanks, and no double quote can stand in
+  # the defines to hold a path together: a path that would be split is said
+  # now rather than signing with half of it.
+  foreach(path IN ITEMS "${PROJECT_SOURCE_DIR}" "${WYCENIX_CODESIGN_CERT}" "${WYCENIX_CODESIGN_KEY}")
+    if(path MATCHES "[ \t'\"]")
+      message(FATAL_ERROR "The installer's signing cannot name \"${path}\", which holds a blank or a quote")
+    endif()
+  endforeach()
   string(APPEND CPACK_NSIS_DEFINES "\n  !uninstfinalize '${PROJECT_SOURCE_DIR}/cmake/codesign "
     "${WYCENIX_CODESIGN_CERT} ${WYCENIX_CODESIGN_KEY} %1'")
   configure_file(windows/codesign.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/codesign.cmake @ONLY)
