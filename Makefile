@@ -45,6 +45,9 @@ TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang-19 libclang
                  clang-format-19 reuse rpm rpmlint openssl unzip gpgv python3
 WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) libgtest-dev wine wine64 git xvfb openbox xdotool wmctrl x11-utils
 WEB_TEST_PACKAGES := $(WEB_PACKAGES) libgtest-dev googletest chromium
+# npm, unless the machine's Node.js brings its own (one not built by Debian
+# does, and Debian's npm would not install beside it).
+ENSURE_NPM := command -v npm >/dev/null || tools/ensure-packages npm
 TEST_PACKAGES += $(WINDOWS_TEST_PACKAGES) $(WEB_TEST_PACKAGES) $(RELEASE_PACKAGES) $(ARM_TEST_PACKAGES)
 
 .PHONY: all run test test-packages distro-test build bench startup-bench web-bench package screenshot web-screenshot asan-test windows windows-test \
@@ -55,7 +58,7 @@ all: build
 # Everything the tests use, installed without building anything.
 test-packages:
 	tools/ensure-packages $(TEST_PACKAGES)
-	command -v npm >/dev/null || tools/ensure-packages npm
+	$(ENSURE_NPM)
 	tools/ensure-locales $(LOCALES)
 
 build: test-packages
@@ -168,32 +171,32 @@ serve-web: web
 # cases.
 web-test-build: host-tools
 	tools/ensure-packages $(WEB_TEST_PACKAGES)
-	command -v npm >/dev/null || tools/ensure-packages npm
+	$(ENSURE_NPM)
 	cmake --preset web-test
 	cmake --build --preset web-test -j $(JOBS)
 
 web-test: web-test-build
 	ctest --preset web-test -j $(JOBS)
 
+# Each npm lock file's packages for the targets a person runs, installed by
+# npm ci into a folder of their own under $(NPM_BUILD)/ when the lock file
+# changes (the tests install theirs into their own build tree, the same way).
+NPM_BUILD := build-npm
+$(NPM_BUILD)/%/node_modules: %/package-lock.json %/package.json
+	tools/npm-install $* $(NPM_BUILD)/$*
+	touch $@
+
 # Bytes of the site and its time to the first input against a page of
 # static controls.
-web-bench: web-test-build
-	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_TEST_BUILD)/tests/ui/web >/dev/null
-	node bench/web.mjs $(WEB_TEST_BUILD) 100
-	mkdir -p $(WEB_TEST_BUILD)/bench/lighthouse
-	cp bench/lighthouse/package.json bench/lighthouse/package-lock.json $(WEB_TEST_BUILD)/bench/lighthouse/
-	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_TEST_BUILD)/bench/lighthouse >/dev/null
-	node bench/lighthouse.mjs $(WEB_TEST_BUILD) $(WEB_TEST_BUILD)/bench/lighthouse 3
+web-bench: web-test-build $(NPM_BUILD)/tests/ui/web/node_modules $(NPM_BUILD)/bench/lighthouse/node_modules
+	node bench/web.mjs $(WEB_TEST_BUILD) $(NPM_BUILD)/tests/ui/web 100
+	node bench/lighthouse.mjs $(WEB_TEST_BUILD) $(NPM_BUILD)/bench/lighthouse 3
 
 # The site as a phone shows it, prices typed and totals computed: the site
 # and the browser the web tests drive, without their build.
-web-screenshot: web
+web-screenshot: web $(NPM_BUILD)/tests/ui/web/node_modules
 	tools/ensure-packages chromium
-	command -v npm >/dev/null || tools/ensure-packages npm
-	mkdir -p $(WEB_BUILD)/tests/ui/web
-	cp tests/ui/web/package.json tests/ui/web/package-lock.json $(WEB_BUILD)/tests/ui/web/
-	npm ci --no-audit --no-fund --ignore-scripts --prefix $(WEB_BUILD)/tests/ui/web >/dev/null
-	node tools/web-screenshot.mjs $(WEB_BUILD)
+	node tools/web-screenshot.mjs $(WEB_BUILD) $(NPM_BUILD)/tests/ui/web
 
 # Every artifact of the committed sources, checksummed and described, in
 # dist/ (see tools/release for signing).

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 //
-// node bench/web.mjs WEB_BUILD [LOADS]
+// node bench/web.mjs WEB_BUILD MODULES [LOADS]
 // Prints the web site's size, raw and compressed, and the time from
 // navigation to the window being ready for input (the focus in Text1),
 // against a floor: a page with the same 43 controls as static HTML, no
 // script, no style sheet. Loads alternate between the two, each in a fresh
 // browser context (nothing cached), in Debian's Chromium; medians and
-// quartiles. A measurement, not a test.
+// quartiles; Playwright from MODULES (tests/ui/web's lock file installed
+// there). A measurement, not a test.
 import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
@@ -16,14 +17,14 @@ import { gzipSync } from "node:zlib";
 import { launchChromium } from "../tests/support/chromium.mjs";
 import { serve } from "../tests/support/serve-static.mjs";
 
-const [build, loadsText = "20"] = process.argv.slice(2);
-if (!build) {
-  console.error("usage: node bench/web.mjs WEB_BUILD [LOADS]");
+const [build, modules, loadsText = "20"] = process.argv.slice(2);
+if (!build || !modules) {
+  console.error("usage: node bench/web.mjs WEB_BUILD MODULES [LOADS]");
   process.exit(2);
 }
 const loads = Math.max(20, Number(loadsText));
 const site = join(build, "site");
-const require = createRequire(resolve(build, "tests/ui/web") + "/");
+const require = createRequire(resolve(modules) + "/");
 const { chromium } = require("playwright-core");
 const cases = JSON.parse(readFileSync(join(build, "tests/ui/web/cases.json"), "utf8"));
 

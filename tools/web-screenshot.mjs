@@ -1,21 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 //
-// node tools/web-screenshot.mjs WEB_BUILD
+// node tools/web-screenshot.mjs WEB_BUILD MODULES
 // The site as a phone shows it, for a look at the narrow layout: the whole
 // page, a few prices typed and "Oblicz" pressed, in Debian's Chromium with a
-// touch screen at twice its pixels. Writes WEB_BUILD/phone-WIDTH-SCHEME.png.
+// touch screen at twice its pixels, through Playwright from MODULES (see
+// make web-screenshot). Writes WEB_BUILD/phone-WIDTH-SCHEME.png.
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { launchChromium, windowReady } from "../tests/support/chromium.mjs";
 import { serve } from "../tests/support/serve-static.mjs";
 
-const [build] = process.argv.slice(2);
-if (!build) {
-  console.error("usage: node tools/web-screenshot.mjs WEB_BUILD");
+const [build, modules] = process.argv.slice(2);
+if (!build || !modules) {
+  console.error("usage: node tools/web-screenshot.mjs WEB_BUILD MODULES");
   process.exit(2);
 }
-const require = createRequire(resolve(build, "tests/ui/web") + "/");
+const require = createRequire(resolve(modules) + "/");
 const { chromium } = require("playwright-core");
 
 const kShots = [

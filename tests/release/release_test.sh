@@ -165,11 +165,10 @@ done
 grep -q ' \./usr/share/doc/wycenix/copyright$' <<<"$deb_files" || fail "the .deb has no copyright file"
 
 step "the bill of materials"
-cp "$tests/package.json" "$tests/package-lock.json" "$tests/validate_sbom.mjs" "$work/"
+cp "$tests/validate_sbom.mjs" "$work/"
 # Only the JSON validator is used: not the library's optional XML side
 # (libxmljs2, a native module).
-npm ci --no-audit --no-fund --ignore-scripts --omit=optional --prefix "$work" >"$work/npm.log" 2>&1 ||
-  { cat "$work/npm.log" >&2; fail "npm ci of the validator failed"; }
+"$root/tools/npm-install" "$tests" "$work" --omit=optional || fail "the validator's packages did not install"
 node "$work/validate_sbom.mjs" "$dist/wycenix-$version.cdx.json" "$dist" || fail "the bill of materials is not valid"
 # Its serial number is the RFC 4122 version 5 UUID of the release's package
 # URL and commit, as another implementation makes it.
