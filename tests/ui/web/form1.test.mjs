@@ -26,6 +26,13 @@ import { serve } from "../../support/serve-static.mjs";
 const require = createRequire(`${process.env.WYCENIX_WEB_MODULES}/`);
 const { chromium } = require("playwright-core");
 const cases = JSON.parse(readFileSync(process.env.WYCENIX_WEB_CASES, "utf8"));
+// How the build ran the page writer (app/site.cmake): the site's file names,
+// as the build named them, and what the update tests run again.
+const sitegen = JSON.parse(readFileSync(process.env.WYCENIX_SITEGEN, "utf8"));
+const optionValue = (name) => sitegen.options[sitegen.options.indexOf(name) + 1];
+const kManifest = optionValue("--manifest");
+const kWasm = sitegen.files.find((file) => file.endsWith(".wasm"));
+const kSmallestIcon = optionValue("--icon").split("=")[1];
 const kDeadline = 10000;
 
 let server;
@@ -489,7 +496,7 @@ describe("installable", () => {
     // A test's browser context is a private window, where nothing installs;
     // every other reason would be the site's.
     assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== "in-incognito"), []);
-    const manifest = await (await page.request.get(new URL("manifest.webmanifest", url).href)).json();
+    const manifest = await (await page.request.get(new URL(kManifest, url).href)).json();
     assert.equal(manifest.name, cases.title);
     assert.equal(manifest.display, "standalone");
     await closePage(page);
@@ -568,8 +575,6 @@ describe("the site on a host", () => {
 
 // A second build of the site made from the first by sitegen itself, as the
 // build makes it, with rules, a module or a file of its own.
-const sitegen = JSON.parse(readFileSync(process.env.WYCENIX_SITEGEN, "utf8"));
-const optionValue = (name) => sitegen.options[sitegen.options.indexOf(name) + 1];
 const cacheName = (site) => /^const CACHE = "(.*)";$/m.exec(readFileSync(join(site, optionValue("--worker")), "utf8"))[1];
 function rebuild(from, to, { theme = "", change = () => {} } = {}) {
   cpSync(from, to, { recursive: true });
@@ -585,7 +590,7 @@ function rebuild(from, to, { theme = "", change = () => {} } = {}) {
 function markModule(site, mark) {
   const name = Buffer.from("wycenix-build");
   const section = Buffer.concat([Buffer.from([0, name.length + 1 + mark.length, name.length]), name, Buffer.from(mark)]);
-  appendFileSync(join(site, "wycenix.wasm"), section);
+  appendFileSync(join(site, kWasm), section);
 }
 
 describe("updates", () => {
@@ -597,7 +602,7 @@ describe("updates", () => {
         const same = rebuild(site, join(work, "same"));
         const module = rebuild(site, join(work, "module"), { change: (to) => markModule(to, "B") });
         const icon = rebuild(site, join(work, "icon"), {
-          change: (to) => appendFileSync(join(to, "icons", "wycenix-32.png"), Buffer.from([0])),
+          change: (to) => appendFileSync(join(to, kSmallestIcon), Buffer.from([0])),
         });
         assert.equal(cacheName(same), cacheName(site), "the same files gave another name");
         assert.notEqual(cacheName(module), cacheName(site), "a new module kept the name");
@@ -644,12 +649,12 @@ describe("updates", () => {
           const names = await cacheNames();
           return names.length === 1 && names[0] === cacheName(b);
         }), "build B's worker never took over");
-        const build = async () => page.evaluate(async () => ({
+        const build = async () => page.evaluate(async (wasm) => ({
           script: self.wycenixBuild ?? "A",
           style: getComputedStyle(document.documentElement).getPropertyValue("--build").trim(),
-          module: (await (await globalThis.caches.match("wycenix.wasm")).arrayBuffer()).byteLength,
-        }));
-        const wanted = { script: "B", style: '"B"', module: statSync(join(b, "wycenix.wasm")).size };
+          module: (await (await globalThis.caches.match(wasm)).arrayBuffer()).byteLength,
+        }), kWasm);
+        const wanted = { script: "B", style: '"B"', module: statSync(join(b, kWasm)).size };
         await page.reload();
         await ready(page);
         assert.deepEqual(await build(), wanted);
