@@ -82,10 +82,10 @@ struct Scheme {
     Rgb face;
     Rgb text;
 };
-inline constexpr std::array<Scheme, 2> kSchemes = {{
+inline constexpr auto kSchemes = std::to_array<Scheme>({
     {{}, {0xF0, 0xF0, 0xF0}, {0x00, 0x00, 0x00}},                             // Windows' button face
     {"(prefers-color-scheme: dark)", {0x2B, 0x2B, 0x2B}, {0xE8, 0xE8, 0xE8}}, // a dark page's
-}};
+});
 
 std::string FormMarkup();
 std::string MessageMarkup();
