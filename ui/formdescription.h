@@ -109,6 +109,9 @@ struct ControlEntry {
 // Each front end maps this onto its toolkit.
 inline constexpr bool kEnterAndEscapePressButtons = false;
 
+// The window's name, which a toolkit that names its objects (Qt) and the page
+// (its container's id) give it, and its title.
+inline constexpr std::string_view kFormName = "Form1";
 inline constexpr std::string_view kFormTitle = "Wycenix";
 inline constexpr int kFormClientWidth = 7980;
 inline constexpr int kFormClientHeight = 7260;

@@ -102,7 +102,7 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(ToQString(kFormName));
     setWindowTitle(ToQString(kFormTitle));
     setWindowIcon(QPixmap(wycenix_xpm));
     setFixedSize(TwipsToPixels(kFormClientWidth), TwipsToPixels(kFormClientHeight));

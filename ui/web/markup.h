@@ -3,9 +3,9 @@
 //
 // The window as HTML and CSS, made from the layout tables at build time by
 // sitegen: every control an element whose id is the control's name, inside
-// one container "Form1", placed and lettered by a rule of its own. The rules
-// that no table decides are style sheets of their own (ui/web/*.css); these
-// are the page's tables.
+// one container named as the window (kFormName), placed and lettered by a
+// rule of its own. The rules that no table decides are style sheets of their
+// own (ui/web/*.css); these are the page's tables.
 #pragma once
 
 #include "ui/formcommands.h"
@@ -16,7 +16,7 @@
 
 namespace wycenix::ui::web {
 
-inline constexpr std::string_view kForm = "Form1";
+inline constexpr std::string_view kForm = kFormName;
 // The one message box, shown and filled by the module; OK closes it.
 inline constexpr std::string_view kMessage = "Message";
 inline constexpr std::string_view kMessageTitle = "MessageTitle";
