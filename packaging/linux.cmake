@@ -2,7 +2,13 @@
 # SPDX-License-Identifier: MIT
 #
 # The Linux installation and its Debian package.
+# The summary as a title or a sentence begins: with a capital.
+string(SUBSTRING "${WYCENIX_SUMMARY}" 0 1 first)
+string(TOUPPER "${first}" first)
+string(SUBSTRING "${WYCENIX_SUMMARY}" 1 -1 rest)
+set(WYCENIX_SUMMARY_TITLE "${first}${rest}")
 configure_file(${WYCENIX_APP_ID}.metainfo.xml.in ${CMAKE_CURRENT_BINARY_DIR}/${WYCENIX_APP_ID}.metainfo.xml @ONLY)
+configure_file(${WYCENIX_APP_ID}.desktop.in ${CMAKE_CURRENT_BINARY_DIR}/${WYCENIX_APP_ID}.desktop @ONLY)
 
 # Debian wants the changelog and the manual page compressed, reproducibly.
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/changelog CONTENT "${WYCENIX_DEBIAN_CHANGELOG}")
@@ -19,7 +25,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(wycenix_docs ALL DEPENDS ${changelog_gz} ${manpage_gz})
 
-install(FILES ${WYCENIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${WYCENIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${WYCENIX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN LISTS WYCENIX_ICON_SIZES)
   install(FILES ${icon_dir}/${size}/${WYCENIX_APP_ID}.png
@@ -59,11 +65,7 @@ set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RPM_PACKAGE_AUTOREQ ON)
 set(CPACK_RPM_PACKAGE_RELOCATABLE OFF)
 set(CPACK_PACKAGE_RELOCATABLE OFF)
-# RPM summaries begin with a capital.
-string(SUBSTRING "${WYCENIX_SUMMARY}" 0 1 first)
-string(TOUPPER "${first}" first)
-string(SUBSTRING "${WYCENIX_SUMMARY}" 1 -1 rest)
-set(CPACK_RPM_PACKAGE_SUMMARY "${first}${rest}")
+set(CPACK_RPM_PACKAGE_SUMMARY "${WYCENIX_SUMMARY_TITLE}")
 # The fonts by what they provide, as RPM distributions name fonts.
 set(CPACK_RPM_PACKAGE_REQUIRES "font(liberationsans), font(liberationserif)")
 set(rpm_changelog ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
