@@ -528,12 +528,12 @@ INSTANTIATE_TEST_SUITE_P(ButtonFaces, Win32Theme, ::testing::ValuesIn(kHeadingCo
 // contrast the heading, like every text, takes the user's window text colour.
 TEST(Win32Colors, HighContrastGivesEveryStaticTextTheWindowTextColour)
 {
-    const wycenix::ui::SystemColors highContrast = {true, RGB(255, 255, 0), RGB(0, 0, 0)};
-    const wycenix::ui::SystemColors plain = {false, RGB(0, 0, 0), RGB(0xF0, 0xF0, 0xF0)};
+    const wycenix::ui::win32::SystemColors highContrast = {true, RGB(255, 255, 0), RGB(0, 0, 0)};
+    const wycenix::ui::win32::SystemColors plain = {false, RGB(0, 0, 0), RGB(0xF0, 0xF0, 0xF0)};
     for (const wycenix::ui::ControlEntry& control : wycenix::ui::kFormControls) {
         SCOPED_TRACE(std::string(control.name));
-        EXPECT_EQ(wycenix::ui::StaticTextColor(control, highContrast), RGB(255, 255, 0));
-        EXPECT_EQ(wycenix::ui::StaticTextColor(control, plain),
+        EXPECT_EQ(wycenix::ui::win32::StaticTextColor(control, highContrast), RGB(255, 255, 0));
+        EXPECT_EQ(wycenix::ui::win32::StaticTextColor(control, plain),
                   control.name == "Label1" ? RGB(0, 128, 0) : RGB(0, 0, 0));
     }
 }
@@ -549,7 +549,7 @@ class Win32HighContrastFlags : public ::testing::TestWithParam<HighContrastCase>
 
 TEST_P(Win32HighContrastFlags, OnlyTheOnFlagMeansHighContrast)
 {
-    EXPECT_EQ(wycenix::ui::HighContrastOn(GetParam().flags), GetParam().on);
+    EXPECT_EQ(wycenix::ui::win32::HighContrastOn(GetParam().flags), GetParam().on);
 }
 
 const HighContrastCase kHighContrastCases[] = {
