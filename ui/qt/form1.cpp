@@ -39,7 +39,8 @@ QRect ToPixels(const TwipRect& r)
 // match for every question.
 QString InstalledFamily(std::string_view family, const QStringList& installed)
 {
-    for (std::string_view name : FamiliesFor(family).InOrder()) {
+    const FontChoice choice = FamiliesFor(family);
+    for (std::string_view name : choice.InOrder()) {
         const QString candidate = ToQString(name);
         if (installed.contains(candidate, Qt::CaseInsensitive))
             return candidate;

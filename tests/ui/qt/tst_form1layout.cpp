@@ -55,7 +55,8 @@ QString ExpectedFamily(const QString& family)
     const QStringList installed = QFontDatabase::families();
     QStringList candidates;
     const std::string wanted = family.toStdString();
-    for (std::string_view name : wycenix::ui::FamiliesFor(wanted).InOrder())
+    const wycenix::ui::FontChoice choice = wycenix::ui::FamiliesFor(wanted);
+    for (std::string_view name : choice.InOrder())
         candidates << Q(name);
     if (candidates.size() == 1) // every face of the window has stand-ins
         throw std::runtime_error(("no stand-ins for " + family).toStdString());
