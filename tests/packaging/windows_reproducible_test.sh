@@ -6,6 +6,7 @@
 # Copies the sources to another folder, builds wycenix.exe there as `make
 # windows` does, and compares the two executables byte for byte.
 set -euo pipefail
+[ $# -eq 3 ] || { echo "usage: windows_reproducible_test.sh SOURCE_DIR BUILT_EXE HOST_TOOLS" >&2; exit 2; }
 source=$1 built=$2 host_tools=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
