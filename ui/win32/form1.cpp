@@ -47,8 +47,7 @@ constexpr auto kNativeOf = RowForEachControl<kNativeControls>();
 consteval bool EveryLabelJustBeforeItsBox()
 {
     for (std::size_t i = 0; i < kControlCount; ++i) {
-        const std::string_view box = kFormControls[i].buddy;
-        if (!box.empty() && (i + 1 == kControlCount || kFormControls[i + 1].name != box))
+        if (kBuddies[i] && *kBuddies[i] != i + 1)
             return false;
     }
     return true;
