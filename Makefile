@@ -16,7 +16,7 @@ JOBS       ?= $(shell nproc)
 # library's locales).
 LOCALES    := pl_PL.UTF-8 en_US.UTF-8
 
-RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation
+RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation qt6-translations-l10n
 # The Debian package's dependencies are read off the binary.
 PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
 # The build-machine tools that the Windows, web and ARM builds borrow (the
@@ -34,7 +34,7 @@ PACKAGES_arm64 := g++-aarch64-linux-gnu qt6-base-dev:arm64
 PACKAGES_armhf := g++-arm-linux-gnueabihf qt6-base-dev:armhf
 ARM_PACKAGES := $(HOST_PACKAGES) dpkg-dev file
 # Their tests run under QEMU's user emulation, GoogleTest built from source.
-ARM_TEST_PACKAGES := qemu-user-static googletest lintian xvfb openbox xdotool wmctrl x11-utils
+ARM_TEST_PACKAGES := qemu-user-static googletest qt6-translations-l10n lintian xvfb openbox xdotool wmctrl x11-utils
 ARM_ALL_PACKAGES := $(ARM_PACKAGES) $(foreach arch,$(ARM_ARCHES),$(PACKAGES_$(arch)))
 RELEASE_PACKAGES := $(PACKAGE_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) $(ARM_ALL_PACKAGES) git rpm osslsigncode gnupg
 # clang 19 and its formatter are the same version in Debian 12 and 13, so the

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 #include "ui/qt/form1.h"
+#include "ui/qt/qttranslations.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    wycenix::ui::qt::InstallQtTranslations(app);
     wycenix::ui::qt::Form1 form1;
     form1.show();
     return QApplication::exec();

@@ -6,12 +6,12 @@
 # are written from the window's tables and the fixed rules of ui/web/*.css by
 # the native build's sitegen; the icons are drawn from the one picture by its
 # iconexport. Every file's name is said here (the module's and its WebAssembly's beside
-# the program, in app/CMakeLists.txt); sitegen and the module are told.
+# the program, in app/web.cmake); sitegen and the module are told.
 set(site ${PROJECT_BINARY_DIR}/site)
 set(site_page index.html)
 set(site_manifest manifest.webmanifest)
 set(site_worker sw.js)
-# site_module and site_wasm: the program's own (app/CMakeLists.txt).
+# site_module and site_wasm: the program's own (app/web.cmake).
 set(icon_sizes 32 192 512)
 
 set(site_files ${site_module} ${site_wasm})

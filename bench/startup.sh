@@ -31,9 +31,10 @@ for _ in $(seq "$runs"); do
   done
 done
 
-# Median and quartiles of column $2 in file $1.
+# Median and quartiles of column $2 in file $1; the numbers have a point,
+# which sort reads only in the C locale.
 summary() {
-  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END {
+  cut -d' ' -f"$2" "$1" | LC_ALL=C sort -g | awk '{ v[NR] = $1 } END {
     printf "%s %s %s", v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'
 }
 read -r t_w t_w1 t_w3 <<<"$(summary "$work/wycenix" 1)"

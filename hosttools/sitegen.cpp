@@ -14,7 +14,7 @@
 //                  by their digests.
 //   the manifest   what a browser needs to install it as an app
 //   the worker     the service worker that keeps the site for offline use,
-//                  its cache's name and files filled in
+//                  the build's name and its files filled in
 #include "ui/formcommands.h"
 #include "ui/web/markup.h"
 
@@ -124,8 +124,8 @@ std::string Manifest(const Site& site)
     return json.str();
 }
 
-// The worker's source with its two blanks filled: the cache's name and the
-// files it keeps. Empty when the source lacks either.
+// The worker's source with its two blanks filled: the build's name, which
+// names its cache, and the files it keeps. Empty when the source lacks either.
 std::string ServiceWorker(std::string worker, const Site& site, const std::string& version)
 {
     std::ostringstream list;
@@ -133,7 +133,7 @@ std::string ServiceWorker(std::string worker, const Site& site, const std::strin
     for (const std::string& file : site.files)
         list << ", \"" << file << '"';
     list << "]";
-    for (const auto& [blank, value] : {std::pair<std::string, std::string>{"@CACHE@", "wycenix-" + version},
+    for (const auto& [blank, value] : {std::pair<std::string, std::string>{"@BUILD@", version},
                                        std::pair<std::string, std::string>{"@FILES@", list.str()}}) {
         const std::size_t at = worker.find(blank);
         if (at == std::string::npos)
@@ -183,7 +183,7 @@ int main(int argc, char** argv)
     const QCommandLineOption style("style", "The sheet's rules that no table decides.", "FILE");
     const QCommandLineOption narrow("narrow-style", "The same for the one-column layout below the window's width.",
                                     "FILE");
-    const QCommandLineOption source("worker-source", "The service worker, with its blanks @CACHE@ and @FILES@.",
+    const QCommandLineOption source("worker-source", "The service worker, with its blanks @BUILD@ and @FILES@.",
                                     "FILE");
     const QCommandLineOption page("page", "The page's name.", "NAME");
     const QCommandLineOption manifest("manifest", "The manifest's name.", "NAME");
@@ -242,7 +242,8 @@ int main(int argc, char** argv)
     }
     const std::string index = IndexHtml(site, css), manifestJson = Manifest(site);
 
-    // The cache's name changes whenever any file of the site does.
+    // The build's name, and so its cache's, changes whenever any file of the
+    // site does.
     QCryptographicHash version(QCryptographicHash::Sha256);
     for (const std::string* part : {&index, &manifestJson, &*workerSource})
         version.addData(QByteArray::fromStdString(*part));
@@ -255,7 +256,7 @@ int main(int argc, char** argv)
     const std::string serviceWorker =
         ServiceWorker(*workerSource, site, version.result().toHex().left(16).toStdString());
     if (serviceWorker.empty()) {
-        std::fprintf(stderr, "sitegen: %s lacks @CACHE@ or @FILES@\n", qPrintable(parser.value(source)));
+        std::fprintf(stderr, "sitegen: %s lacks @BUILD@ or @FILES@\n", qPrintable(parser.value(source)));
         return 1;
     }
     if (!Write(site.dir + "/" + site.page, index) || !Write(site.dir + "/" + site.manifest, manifestJson) ||

@@ -7,6 +7,8 @@
 #include "tests/ui/formcases.h"
 #include "ui/formdescription.h"
 
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -55,11 +57,13 @@ std::string Json(std::string_view text)
 
 std::string Json(bool value) { return value ? "true" : "false"; }
 std::string Json(int value) { return std::to_string(value); }
+// The shortest text that reads back as the same double, with a point in any
+// locale.
 std::string Json(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    return std::string(text.data(), written.ptr);
 }
 std::string Json(Color c)
 {

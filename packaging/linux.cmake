@@ -48,6 +48,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's own texts (a box's right-click menu) in the user's language. Only
+# recommended: without them those few texts are English, and nothing fails.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 # A cross build's packages are named for the machine they run on, not the one
 # that built them (CPack would ask dpkg and uname here).
@@ -72,11 +75,14 @@ set(rpm_changelog ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
 file(CONFIGURE OUTPUT ${rpm_changelog} CONTENT "${WYCENIX_RPM_CHANGELOG}")
 set(CPACK_RPM_CHANGELOG_FILE ${rpm_changelog})
 # The same bytes from the same commit, whenever and wherever it is built:
-# times from SOURCE_DATE_EPOCH, and no build host's name.
+# times from SOURCE_DATE_EPOCH, and no build host's name. CPack has no
+# variable for a weak dependency, so Qt's translations (as above, by Fedora's
+# name) are recommended in the same part of the spec.
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
 %define _buildhost wycenix.build
-%define packager ${CPACK_PACKAGE_CONTACT}")
+%define packager ${CPACK_PACKAGE_CONTACT}
+Recommends: qt6-qttranslations")
 # Directories that the system owns are not the package's.
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
   /usr/share/applications /usr/share/metainfo /usr/share/icons /usr/share/icons/hicolor /usr/share/man

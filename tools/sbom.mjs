@@ -176,7 +176,10 @@ for (const name of artifacts) {
   components.push(artifact);
   dependencies.push({ ref: name, dependsOn: ["wycenix", ...new Set(needs.map((c) => c["bom-ref"]))].sort() });
 }
-components.push(...[...packages.values()].sort((a, b) => a["bom-ref"].localeCompare(b["bom-ref"])));
+// In code-unit order, as sort() without a comparison: localeCompare would
+// follow the builder's language.
+const byRef = (a, b) => (a["bom-ref"] < b["bom-ref"] ? -1 : a["bom-ref"] > b["bom-ref"] ? 1 : 0);
+components.push(...[...packages.values()].sort(byRef));
 dependencies.push({ ref: "wycenix", dependsOn: [] });
 for (const c of packages.values()) dependencies.push({ ref: c["bom-ref"], dependsOn: [] });
 

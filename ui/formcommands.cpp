@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/formcommands.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -65,9 +68,20 @@ void RunCommand(Command command, FormView& form) noexcept
             form.showMessage(kProgramMessage);
             break;
         }
+    } catch (const std::length_error&) {
+        // A text too long to hold or to hand to the system: a failure of
+        // size, like running out of memory (below), not a fault.
+    } catch (const std::logic_error& fault) {
+        // A control looked up past its table, a bad argument: a fault of this
+        // program, not of what the user typed. Swallowed, the button would
+        // just do nothing and no test would see it; the program ends here,
+        // saying why.
+        std::fprintf(stderr, "wycenix: a fault in the program: %s\n", fault.what());
+        std::abort();
     } catch (...) {
-        // Only running out of memory can throw here. The window outlives it;
-        // the totals then keep their texts, as after any failed calculation.
+        // Running out of memory, or a front end's window failing to take a
+        // text. The window outlives it; the totals then keep their texts, as
+        // after any failed calculation.
     }
 }
 

@@ -61,7 +61,9 @@ protected:
 };
 
 // Runs one button's command to its end. Nothing escapes: an exception thrown
-// out of a Qt slot or a window procedure would end the program.
+// out of a Qt slot or a window procedure would end the program. A run-time
+// failure (memory, a front end's own) leaves both totals as they were; a
+// programming fault (std::logic_error) ends the program with its message.
 void RunCommand(Command command, FormView& form) noexcept;
 
 } // namespace wycenix::ui

@@ -58,7 +58,7 @@ inline constexpr auto kFonts = std::to_array<FontStyle>({
     {FontRole::Result, "Arial", 11.25, true, false},
     {FontRole::Note, "Times New Roman", 9.0, false, false},
 });
-static_assert(KeyedInOrder(kFonts), "kFonts holds one row a FontRole, in the enum's order");
+static_assert(KeyedInOrder(kFonts), "kFonts holds one row for each FontRole, in the enum's order");
 
 // Out of range throws, and so does not build where it is a constant.
 constexpr const FontStyle& FontOf(FontRole role) { return kFonts.at(static_cast<std::size_t>(role)); }

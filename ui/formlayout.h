@@ -182,10 +182,15 @@ consteval bool TextBoxesInNumberOrder()
     int expected = 1;
     for (std::size_t box : kTextBoxes) {
         const std::string_view name = kFormControls[box].name;
+        if (!name.starts_with("Text"))
+            return false;
         int number = 0;
-        for (char c : name.substr(4))
+        for (char c : name.substr(4)) {
+            if (c < '0' || c > '9')
+                return false;
             number = number * 10 + (c - '0');
-        if (!name.starts_with("Text") || number != expected++)
+        }
+        if (number != expected++)
             return false;
     }
     for (std::size_t row = 0; row < kPriceBoxes.size(); ++row) {

@@ -6,14 +6,49 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
+#include <type_traits>
 
 namespace wycenix::ui {
+namespace keyed {
+
+// Whether VALUE is one of its enum's named values. C++20 cannot list an
+// enum's values, but GCC and clang spell a named value in a function's
+// signature by its name (`V = Role::Heading`) and any other as a cast
+// (`V = (Role)9`).
+template <typename Enum, Enum V>
+consteval bool IsNamed()
+{
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    constexpr std::string_view marker = "V = ";
+    constexpr std::size_t at = signature.rfind(marker);
+    static_assert(at != std::string_view::npos, "this compiler does not spell a template's value in its signature");
+    return signature[at + marker.size()] != '(';
+}
+
+// How many values an enum that counts from 0 without gaps names: the first
+// unnamed value. Enums of more than kMostValues values are not looked at.
+inline constexpr std::size_t kMostValues = 64;
+template <typename Enum, std::size_t N = 0>
+consteval std::size_t ValueCount()
+{
+    if constexpr (N == kMostValues || !IsNamed<Enum, static_cast<Enum>(N)>())
+        return N;
+    else
+        return ValueCount<Enum, N + 1>();
+}
+
+} // namespace keyed
 
 // A table indexed by an enum names the value of each of its rows (`key`):
-// the build checks that row i is value i, so a value is its row's index.
+// the build checks that there is a row for every value of the enum, and that
+// row i is value i, so a value is its row's index.
 template <typename Table>
 consteval bool KeyedInOrder(const Table& table)
 {
+    using Key = std::remove_cvref_t<decltype(table[0].key)>;
+    if (table.size() != keyed::ValueCount<Key>())
+        return false;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (static_cast<std::size_t>(table[i].key) != i)
             return false;

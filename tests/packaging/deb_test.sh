@@ -46,6 +46,8 @@ else
   deb=$(ls "$work"/wycenix_*.deb)
 fi
 lintian --fail-on error "$deb" || { echo "lintian reports errors" >&2; exit 1; }
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] ||
+  { echo "the package does not recommend Qt's translations" >&2; exit 1; }
 
 if dpkg -s wycenix >/dev/null 2>&1; then
   echo "a wycenix package is installed already; not touching it" >&2

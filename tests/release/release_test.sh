@@ -95,6 +95,8 @@ for line in "${linux_arches[@]}"; do
   grep -q ' \./usr/bin/wycenix$' <<<"$deb_files" || fail "$deb has no /usr/bin/wycenix"
   grep -qx /usr/bin/wycenix <<<"$rpm_files" || fail "$rpm has no /usr/bin/wycenix"
   grep -q '^libQt6Widgets\.so\.6' <<<"$rpm_requires" || fail "$rpm does not require Qt 6"
+  [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] || fail "$deb does not recommend Qt's translations"
+  [ "$(rpm -qp --recommends "$rpm")" = qt6-qttranslations ] || fail "$rpm does not recommend Qt's translations"
   [ "$(rpm -qp --queryformat '%{PREFIXES}' "$rpm")" = "(none)" ] || fail "$rpm is relocatable"
   (cd "$work" && rpmlint --config "$root/packaging/rpmlint.toml" "$rpm") >"$work/rpmlint.log" 2>&1 ||
     { cat "$work/rpmlint.log" >&2; fail "rpmlint reports errors in $rpm"; }
@@ -207,10 +209,14 @@ for taken in "$a" "$a/calc" "$work"; do
   [ "$(ls -A "$taken")" = "$before" ] || fail "a refused release changed $taken"
 done
 
-# Under a umask that gives the files no group or other rights, which the
-# archives would keep if the release did not set its own.
-step "a second release, in $b, under umask 077"
-(umask 077 && release "$b" "$work/b.log")
+# As another builder's machine would differ (Debian's reprotest varies the
+# same): Polish, in a time zone far from UTC, under a umask that gives the
+# group write rights, which the archives would keep if the release did not set
+# its own, and with a home of its own.
+step "a second release, in $b: Polish, another time zone, umask 0002, another home"
+mkdir "$work/home"
+(umask 0002 && release "$b" "$work/b.log" LC_ALL=pl_PL.UTF-8 LANG=pl_PL.UTF-8 LANGUAGE=pl TZ=Pacific/Chatham \
+  HOME="$work/home")
 diff "$dist/SHA256SUMS" "$b/dist/SHA256SUMS" || fail "two releases of one commit differ"
 
 step "a signed release"

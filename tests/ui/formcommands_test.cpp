@@ -12,6 +12,7 @@
 #include <array>
 #include <new>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +20,9 @@
 namespace wycenix::ui {
 namespace {
 
-enum class Fault { None, ReadingABox, WritingABox, ShowingAMessage };
+// What fails, and with what: out of memory, or (WritingTooLong) a text too
+// long for the system to take.
+enum class Fault { None, ReadingABox, WritingABox, WritingTooLong, ShowingAMessage };
 
 // A window whose n-th read, write or message fails after it has done its
 // part: the text is stored, the message counted. Failing any earlier would
@@ -41,6 +44,7 @@ public:
     {
         boxes.at(control) = text;
         failAt(Fault::WritingABox, m_writes);
+        failAt(Fault::WritingTooLong, m_writes);
     }
     bool checked(std::size_t) const override { return false; }
     std::string decimalSeparator() const override { return ","; }
@@ -53,8 +57,11 @@ public:
 private:
     void failAt(Fault fault, int& calls) const
     {
-        if (m_fault == fault && ++calls == m_failingCall)
-            throw std::bad_alloc();
+        if (m_fault != fault || ++calls != m_failingCall)
+            return;
+        if (fault == Fault::WritingTooLong)
+            throw std::length_error("text too long");
+        throw std::bad_alloc();
     }
 
     Fault m_fault;
@@ -100,11 +107,34 @@ const FaultCase kFaultCases[] = {
     {"WritingTheGrossTotal", Fault::WritingABox, 2, Command::Compute, "5", 0},
     {"WritingTheNetTotal", Fault::WritingABox, 1, Command::Compute, "5", 0},
     {"ClearingABox", Fault::WritingABox, 5, Command::Clear, "5", 0},
+    {"WritingAGrossTotalTooLongForTheSystem", Fault::WritingTooLong, 2, Command::Compute, "5", 0},
     {"ShowingTheOverflowWarning", Fault::ShowingAMessage, 1, Command::Compute, "40000", 1},
     {"ShowingTheAuthorBox", Fault::ShowingAMessage, 1, Command::ShowAuthor, "", 1},
 };
 INSTANTIATE_TEST_SUITE_P(Faults, CommandFaultTest, testing::ValuesIn(kFaultCases),
                          [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+// A window that looks its boxes up past the table, as a front end with a
+// fault would.
+class MislookingForm final : public FormView {
+public:
+    std::string boxText(std::size_t control) const override { return m_boxes.at(control + kControlCount); }
+    void setBoxText(std::size_t control, std::string_view text) override { m_boxes.at(control) = text; }
+    bool checked(std::size_t) const override { return false; }
+    std::string decimalSeparator() const override { return ","; }
+    void showMessage(const Message&) override {}
+
+private:
+    std::array<std::string, kControlCount> m_boxes{};
+};
+
+// A programming fault is no run-time failure: swallowed like one, the button
+// would silently do nothing. The program ends and says why.
+TEST(CommandFaultDeathTest, AControlLookedUpPastTheTableEndsTheProgramSayingWhy)
+{
+    MislookingForm form;
+    EXPECT_DEATH_IF_SUPPORTED(RunCommand(Command::Compute, form), "a fault in the program");
+}
 
 // A window that notes, by control name, every box read or written and every
 // switch asked, in order.

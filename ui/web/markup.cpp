@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <initializer_list>
 #include <sstream>
@@ -67,11 +68,13 @@ std::string Joined(std::initializer_list<std::string_view> parts)
 
 std::string Px(int twips) { return std::to_string(TwipsToPixels(twips)) + "px"; }
 
+// Always with a point: the page writer runs in the builder's locale, where
+// printf would write "8,25pt", which no browser reads.
 std::string Points(double points)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%gpt", points);
-    return text;
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), points);
+    return std::string(text.data(), written.ptr).append("pt");
 }
 
 std::string Quoted(std::string_view family)

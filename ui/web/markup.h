@@ -50,7 +50,7 @@ inline constexpr auto kMessageIcons = std::to_array<IconLook>({
     {MessageIcon::Information, "Informacja", "information", "i", "50%", {0x1F, 0x5F, 0xBF}, {0xFF, 0xFF, 0xFF}},
     {MessageIcon::Warning, "Ostrzeżenie", "warning", "!", "0.2em", {0xFF, 0xD2, 0x00}, {0x00, 0x00, 0x00}},
 });
-static_assert(KeyedInOrder(kMessageIcons), "kMessageIcons holds one row a MessageIcon, in the enum's order");
+static_assert(KeyedInOrder(kMessageIcons), "kMessageIcons holds one row for each MessageIcon, in the enum's order");
 
 constexpr const IconLook& IconOf(MessageIcon icon) { return kMessageIcons.at(static_cast<std::size_t>(icon)); }
 inline std::string IconClasses(MessageIcon icon)

@@ -6,8 +6,12 @@
 // says which separator to expect in WYCENIX_TEST_DECIMAL_SEPARATOR.
 #include "form1fixture.h"
 #include "tests/ui/formcases.h"
+#include "ui/qt/qttranslations.h"
 
 #include <QCheckBox>
+#include <QKeySequence>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -79,6 +83,7 @@ class Form1CommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void compute_data();
     void compute();
     void computeTwiceWritesTheSame();
@@ -90,7 +95,11 @@ private slots:
     void pressCancelledBySlidingOffDoesNothing();
     void messageBoxes_data();
     void messageBoxes();
+    void priceBoxMenuInTheUsersLanguage();
 };
+
+// As the program starts: with Qt's own texts in the user's language.
+void Form1CommandsTest::initTestCase() { wycenix::ui::qt::InstallQtTranslations(*qApp); }
 
 void Form1CommandsTest::compute_data()
 {
@@ -263,6 +272,33 @@ void Form1CommandsTest::messageBoxes()
     QCOMPARE(window.text(1), price);
     QVERIFY(window.text(16).isEmpty());
     QVERIFY(window.text(17).isEmpty());
+}
+
+// Qt draws a price box's right-click menu itself; in a Polish window it
+// speaks Polish, and English to an English user.
+void Form1CommandsTest::priceBoxMenuInTheUsersLanguage()
+{
+    struct Paste {
+        QLocale::Language language;
+        const char* text;
+    };
+    constexpr Paste kPaste[] = {{QLocale::Polish, "&Wklej"}, {QLocale::English, "&Paste"}};
+    const auto* expected = std::find_if(std::begin(kPaste), std::end(kPaste),
+                                        [](const Paste& p) { return p.language == QLocale().language(); });
+    QVERIFY2(expected != std::end(kPaste), qPrintable("no case for " + QLocale().name()));
+
+    const auto form = ShowForm1();
+    const std::unique_ptr<QMenu> menu(TextBox(*form, 1)->createStandardContextMenu());
+    // Qt 6.4 names none of the menu's actions: Paste is the one that shows
+    // Paste's keys after a tab.
+    const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QStringList pastes;
+    for (const QAction* action : menu->actions()) {
+        const QStringList parts = action->text().split(QLatin1Char('\t'));
+        if (action->objectName() == QStringLiteral("edit-paste") || (parts.size() == 2 && parts[1] == keys))
+            pastes << parts.front();
+    }
+    QCOMPARE(pastes, QStringList{QString::fromUtf8(expected->text)});
 }
 
 QTEST_MAIN(Form1CommandsTest)

@@ -14,7 +14,8 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import {
-  appendFileSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, symlinkSync, writeFileSync,
+  appendFileSync, cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, symlinkSync,
+  writeFileSync,
 } from "node:fs";
 import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
@@ -176,6 +177,21 @@ function textColours(page) {
   });
 }
 
+// A check box's input and its caption's text, and the label around both,
+// each as left, top, width and height within the window.
+function checkBoxGeometry(page, name) {
+  return page.evaluate((name) => {
+    const form = document.getElementById("Form1").getBoundingClientRect();
+    const within = (r) => ({ left: r.left - form.left, top: r.top - form.top, width: r.width, height: r.height });
+    const input = document.getElementById(name);
+    const text = [...input.parentElement.childNodes].find((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+    const range = document.createRange();
+    range.selectNodeContents(text);
+    return { box: within(input.getBoundingClientRect()), caption: within(range.getBoundingClientRect()),
+      label: within(input.parentElement.getBoundingClientRect()) };
+  }, name);
+}
+
 describe("layout", () => {
   test("the window's inside is 532 x 484 CSS px, every control where it was drawn, with its caption and font",
     async () => {
@@ -220,6 +236,22 @@ describe("layout", () => {
       }
       await closePage(page);
     });
+
+  // The check box's own box, not only the caption around it: at the
+  // control's left edge and centred in its height, as the Windows window
+  // draws it, and its caption after it.
+  test("each check box's box sits at its control's left edge, centred, its caption after it", async () => {
+    const page = await openPage();
+    for (const c of cases.controls.filter((c) => c.kind === "CheckBox")) {
+      const seen = await checkBoxGeometry(page, c.name);
+      const where = `${c.name}'s box: ${JSON.stringify(seen)}`;
+      assert.ok(Math.abs(seen.box.left - c.left / 15) <= 2, `${where} is not at the control's left edge`);
+      assert.ok(Math.abs(seen.box.top + seen.box.height / 2 - (c.top + c.height / 2) / 15) <= 1,
+        `${where} is not centred in the control's height`);
+      assert.ok(seen.caption.left >= seen.box.left + seen.box.width, `${where}: the caption does not start after it`);
+    }
+    await closePage(page);
+  });
 
   test("every box is named by its caption", async () => {
     const page = await openPage();
@@ -444,6 +476,14 @@ describe("colours and screens", () => {
       for (let i = 1; i < kColumn.length; ++i)
         assert.ok(seen.tops[i] > seen.tops[i - 1], `${kColumn[i]} is not below ${kColumn[i - 1]}`);
       assert.ok(seen.heading > 1.5 * seen.headingLine, "the heading does not wrap");
+      // The check box itself is sized for a finger too, inside its caption's target.
+      for (const c of cases.controls.filter((c) => c.kind === "CheckBox")) {
+        const { box, label } = await checkBoxGeometry(page, c.name);
+        const where = `${c.name}'s box: ${JSON.stringify(box)} in ${JSON.stringify(label)}`;
+        assert.deepEqual([box.width, box.height], [24, 24], where);
+        assert.ok(box.left >= label.left && box.top >= label.top && box.left + box.width <= label.left + label.width &&
+          box.top + box.height <= label.top + label.height, `${where} is not inside its caption's target`);
+      }
 
       await page.fill("#Text1", "100");
       await page.click("#Command1");
@@ -575,15 +615,25 @@ describe("the site on a host", () => {
 
 // A second build of the site made from the first by sitegen itself, as the
 // build makes it, with rules, a module or a file of its own.
-const cacheName = (site) => /^const CACHE = "(.*)";$/m.exec(readFileSync(join(site, optionValue("--worker")), "utf8"))[1];
-function rebuild(from, to, { theme = "", change = () => {} } = {}) {
+const buildName = (site) => /^const BUILD = "(.*)";$/m.exec(readFileSync(join(site, optionValue("--worker")), "utf8"))[1];
+// The cache a build keeps at a folder's address: the worker names its caches
+// by its scope.
+const cacheName = (site, scope) => `wycenix ${scope} ${buildName(site)}`;
+function rebuild(from, to, { theme = "", change = () => {}, env = process.env } = {}) {
   cpSync(from, to, { recursive: true });
   change(to);
   const style = join(to, "..", `${basename(to)}-style.css`);
   writeFileSync(style, readFileSync(optionValue("--style"), "utf8") + theme);
   const options = sitegen.options.map((option, i) => (sitegen.options[i - 1] === "--style" ? style : option));
-  execFileSync(sitegen.tool, [...options, to, ...sitegen.files]);
+  execFileSync(sitegen.tool, [...options, to, ...sitegen.files], { env });
   return to;
+}
+// Every file of a folder, by its path inside it, with its bytes.
+function filesOf(dir) {
+  return Object.fromEntries(readdirSync(dir, { recursive: true })
+    .filter((path) => statSync(join(dir, path)).isFile())
+    .sort()
+    .map((path) => [path, readFileSync(join(dir, path)).toString("base64")]));
 }
 // A WebAssembly custom section at the end of the module: the module still
 // loads, and its bytes are another build's.
@@ -592,6 +642,31 @@ function markModule(site, mark) {
   const section = Buffer.concat([Buffer.from([0, name.length + 1 + mark.length, name.length]), name, Buffer.from(mark)]);
   appendFileSync(join(site, kWasm), section);
 }
+
+// The site a builder's machine writes is the same wherever it is built: a
+// Polish one writes "8,25" where it prints a number in its own way, which no
+// browser reads as a size.
+describe("the build", () => {
+  test("a Polish machine in another time zone, with another home, builds the same site, byte for byte", () => {
+    const work = mkdtempSync(join(tmpdir(), "wycenix-locales-"));
+    const machine = (locale, timeZone) => {
+      const home = join(work, `home-${locale}`);
+      mkdirSync(home);
+      return { ...process.env, LC_ALL: locale, LANG: locale, LANGUAGE: "", TZ: timeZone, HOME: home };
+    };
+    try {
+      const polish = machine("pl_PL.UTF-8", "Pacific/Chatham");
+      assert.equal(execFileSync("locale", ["decimal_point"], { env: polish, encoding: "utf8" }).trim(), ",",
+        "this machine has no Polish locale to build under");
+      const c = rebuild(process.env.WYCENIX_SITE, join(work, "c"), { env: machine("C.UTF-8", "UTC") });
+      const pl = rebuild(process.env.WYCENIX_SITE, join(work, "pl"), { env: polish });
+      assert.deepEqual(filesOf(pl), filesOf(c));
+      assert.match(readFileSync(join(pl, optionValue("--page")), "utf8"), /font-size: 8\.25pt/);
+    } finally {
+      rmSync(work, { recursive: true, force: true });
+    }
+  });
+});
 
 describe("updates", () => {
   test("the cache's name covers every file: a build that differs in the module or an icon alone gets a new one",
@@ -604,9 +679,9 @@ describe("updates", () => {
         const icon = rebuild(site, join(work, "icon"), {
           change: (to) => appendFileSync(join(to, kSmallestIcon), Buffer.from([0])),
         });
-        assert.equal(cacheName(same), cacheName(site), "the same files gave another name");
-        assert.notEqual(cacheName(module), cacheName(site), "a new module kept the name");
-        assert.notEqual(cacheName(icon), cacheName(site), "a new icon kept the name");
+        assert.equal(buildName(same), buildName(site), "the same files gave another name");
+        assert.notEqual(buildName(module), buildName(site), "a new module kept the name");
+        assert.notEqual(buildName(icon), buildName(site), "a new icon kept the name");
       } finally {
         rmSync(work, { recursive: true, force: true });
       }
@@ -637,7 +712,7 @@ describe("updates", () => {
         await page.goto(hostUrl);
         await ready(page);
         await workerInCharge(page);
-        assert.deepEqual(await cacheNames(), [cacheName(a)]);
+        assert.deepEqual(await cacheNames(), [cacheName(a, hostUrl)]);
 
         rmSync(served);
         symlinkSync(b, served);
@@ -647,7 +722,7 @@ describe("updates", () => {
         // then A's files are gone.
         assert.ok(await until(async () => {
           const names = await cacheNames();
-          return names.length === 1 && names[0] === cacheName(b);
+          return names.length === 1 && names[0] === cacheName(b, hostUrl);
         }), "build B's worker never took over");
         const build = async () => page.evaluate(async (wasm) => ({
           script: self.wycenixBuild ?? "A",
@@ -668,6 +743,59 @@ describe("updates", () => {
         rmSync(work, { recursive: true, force: true });
       }
     });
+});
+
+// A static host serves many sites from one origin, whose caches they all
+// share: another web app that keeps data offline, and Wycenix twice, two
+// builds in two folders.
+describe("an origin shared with other sites", () => {
+  test("opening each copy keeps the other app's cache and the other copy's offline site", async () => {
+    const work = mkdtempSync(join(tmpdir(), "wycenix-shared-"));
+    const a = process.env.WYCENIX_SITE;
+    const b = rebuild(a, join(work, "b"), { change: (to) => markModule(to, "B") });
+    const root = join(work, "root");
+    mkdirSync(join(root, "other"), { recursive: true });
+    writeFileSync(join(root, "other", "index.html"), "<!DOCTYPE html><title>Another app</title>\n");
+    symlinkSync(a, join(root, "a"));
+    symlinkSync(b, join(root, "b"));
+    const host = await serve(root);
+    const origin = `http://127.0.0.1:${host.address().port}/`;
+    const [urlA, urlB] = [`${origin}a/`, `${origin}b/`];
+    const context = await browser.newContext({ locale: "pl-PL" });
+    const other = await context.newPage();
+    const cacheNames = () => other.evaluate(() => caches.keys());
+    try {
+      await other.goto(`${origin}other/`);
+      await other.evaluate(async () => (await caches.open("other-app")).put("/other/data", new Response("kept")));
+      const pages = [];
+      for (const siteUrl of [urlA, urlB]) {
+        const page = await context.newPage();
+        watch(page);
+        await page.goto(siteUrl);
+        await ready(page);
+        await workerInCharge(page);
+        pages.push(page);
+      }
+      assert.deepEqual((await cacheNames()).sort(), ["other-app", cacheName(a, urlA), cacheName(b, urlB)].sort());
+      assert.equal(await other.evaluate(async () => (await (await caches.open("other-app")).match("/other/data"))?.text()),
+        "kept", "the other app's data");
+
+      // Each copy from its own cache: A's files are A's, B's are B's.
+      await stop(host);
+      for (const [page, site] of [[pages[0], a], [pages[1], b]]) {
+        await reloadAndCompute(page);
+        const module = await page.evaluate(async (wasm) => (await fetch(wasm)).arrayBuffer().then((m) => m.byteLength),
+          kWasm);
+        assert.equal(module, statSync(join(site, kWasm)).size, `${page.url()} was served another copy's module`);
+      }
+      await context.close();
+      for (const page of pages) assert.deepEqual(kConsole.get(page), [], `console messages of ${page.url()}`);
+    } finally {
+      await context.close();
+      host.close();
+      rmSync(work, { recursive: true, force: true });
+    }
+  });
 });
 
 describe("console", () => {
