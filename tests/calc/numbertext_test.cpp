@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 #include "calc/numbertext.h"
+#include "tests/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,7 @@ std::string CaseName(const testing::TestParamInfo<Case>& info)
     return info.param.name;
 }
 
-// Case tables print by name instead of as raw bytes.
-template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using tables::PrintTo;
 
 struct ParseCase {
     std::string name;

@@ -31,7 +31,7 @@ struct ControlCase {
 
 // Every control of the window in the order the user meets them.
 // clang-format off
-inline constexpr std::array<ControlCase, 43> kControlCases = {{
+inline constexpr auto kControlCases = std::to_array<ControlCase>({
     {"Label2", Kind::Label, 0, 1440, 1575, 255, "płyta główna :", "Arial", 9.0, true, false, HAlign::Center},
     {"Text1", Kind::TextBox, 1560, 1440, 1215, 285, "", "MS Sans Serif", 8.25, false, false, HAlign::None},
     {"Label3", Kind::Label, 0, 1800, 1575, 255, "procesor :", "Arial", 9.0, true, false, HAlign::Center},
@@ -82,7 +82,7 @@ inline constexpr std::array<ControlCase, 43> kControlCases = {{
     {"Command2", Kind::Button, 6600, 2400, 1095, 495, "Wykasuj", "Arial", 9.0, true, false, HAlign::None},
     {"Command3", Kind::Button, 6600, 3000, 1095, 495, "o autorze", "Arial", 9.0, true, false, HAlign::None},
     {"Command4", Kind::Button, 6600, 3600, 1095, 495, "o programie", "Arial", 9.0, true, false, HAlign::None},
-}};
+});
 // clang-format on
 
 inline constexpr int kClientWidthTwips = 7980;
@@ -91,11 +91,11 @@ inline constexpr std::string_view kTitle = "Wycenix";
 
 // Where Tab leads from Text1, all the way round.
 // clang-format off
-inline constexpr std::array<std::string_view, 22> kTabOrder = {
+inline constexpr auto kTabOrder = std::to_array<std::string_view>({
     "Text2",  "Text3",  "Text4",  "Text5",  "Text6",    "Text7",    "Text8",    "Text9",
     "Text10", "Text11", "Text12", "Text13", "Text14",   "Text15",   "Text16",   "Text17",
     "Check1", "Command1", "Command2", "Command3", "Command4", "Text1",
-};
+});
 // clang-format on
 
 // The name a screen reader gives each box: the caption of the label before it.
@@ -104,14 +104,14 @@ struct AccessibleNameCase {
     std::string_view name;
 };
 // clang-format off
-inline constexpr std::array<AccessibleNameCase, 18> kAccessibleNameCases = {{
+inline constexpr auto kAccessibleNameCases = std::to_array<AccessibleNameCase>({
     {"Text1", "płyta główna :"}, {"Text2", "procesor :"},     {"Text3", "pamiec RAM :"},
     {"Text4", "karta grafiki :"}, {"Text5", "karta dzwiekowa :"}, {"Text6", "obudowa :"},
     {"Text7", "CD/DVD/RW"},       {"Text8", "dysk twardy :"},   {"Text9", "stacja FDD :"},
     {"Text10", "mysz :"},         {"Text11", "klawiatura :"},    {"Text12", "monitor :"},
     {"Text13", "*własny element :"}, {"Text14", "*własny element :"}, {"Text15", "*własny element :"},
     {"Text16", "Cena netto"},     {"Text17", "Cena brutto"},     {"Check1", "ceny netto"},
-}};
+});
 // clang-format on
 
 // Neither key may press a button, wherever the focus is.
@@ -121,14 +121,14 @@ struct KeyCase {
     std::string_view focus;
     Key key;
 };
-inline constexpr std::array<KeyCase, 6> kKeyCases = {{
+inline constexpr auto kKeyCases = std::to_array<KeyCase>({
     {"Enter in a price box", "Text1", Key::Enter},
     {"keypad Enter in a price box", "Text1", Key::KeypadEnter},
     {"Escape in a price box", "Text1", Key::Escape},
     {"Enter in the gross box", "Text17", Key::Enter},
     {"Enter on the check box", "Check1", Key::Enter},
     {"Enter on Wykasuj", "Command2", Key::Enter},
-}};
+});
 
 using Prices = std::array<std::string_view, 15>; // Text1..Text15; rows not named stay empty
 
@@ -142,7 +142,7 @@ struct ComputeCase {
     std::string_view gross;
 };
 // clang-format off
-inline constexpr std::array<ComputeCase, 17> kComputeCases = {{
+inline constexpr auto kComputeCases = std::to_array<ComputeCase>({
     {"all empty, gross prices", {}, false, "0", "0"},
     {"all empty, net prices", {}, true, "0", "0"},
     {"100 gross", {"100"}, false, "78", "100"},
@@ -162,7 +162,7 @@ inline constexpr std::array<ComputeCase, 17> kComputeCases = {{
     {"tab and line feed inside a price", {"1\t2\n3"}, false, "95,94", "123"},
     {"every row filled", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}, false,
      "93,6", "120"},
-}};
+});
 // clang-format on
 
 // "Oblicz" with these prices cannot show a gross total: the totals stay, and a
@@ -172,7 +172,7 @@ struct OverflowCase {
     Prices prices;
     bool netPrices;
 };
-inline constexpr std::array<OverflowCase, 7> kOverflowCases = {{
+inline constexpr auto kOverflowCases = std::to_array<OverflowCase>({
     {"net 26859", {"26859"}, true},
     {"gross 32767.5", {"32767.5"}, false},
     {"gross below -32768.5", {"-32768.6"}, false},
@@ -180,7 +180,7 @@ inline constexpr std::array<OverflowCase, 7> kOverflowCases = {{
     {"beyond the double range", {"1e999"}, true},
     {"beyond the double range, signed exponent", {"1e+400"}, false},
     {"infinities cancel", {"1e999", "-1e999"}, false},
-}};
+});
 
 // The heading's colour on the backgrounds a theme may give the window. The
 // dark green stays exactly as drawn wherever it reaches the 3 : 1 that its
@@ -198,7 +198,7 @@ struct HeadingColorCase {
 };
 inline constexpr Color kDarkGreen = {0, 128, 0};
 // clang-format off
-inline constexpr std::array<HeadingColorCase, 13> kHeadingColorCases = {{
+inline constexpr auto kHeadingColorCases = std::to_array<HeadingColorCase>({
     {"Windows button face", {0xF0, 0xF0, 0xF0}, kDarkGreen}, // 4.51 : 1
     {"Qt light window", {0xEF, 0xEF, 0xEF}, kDarkGreen},     // 4.47 : 1
     {"white", {0xFF, 0xFF, 0xFF}, kDarkGreen},
@@ -215,7 +215,7 @@ inline constexpr std::array<HeadingColorCase, 13> kHeadingColorCases = {{
     {"navy", {0x00, 0x00, 0x80}, kDarkGreen},             // 3.12 : 1
     {"light steel blue", {0x99, 0xB4, 0xD1}, {0, 110, 0}}, // 2.40 : 1 darkened to 3.03 : 1
     {"pink", {0xFF, 0xB0, 0xB0}, {0, 126, 0}},            // 2.96 : 1 darkened to 3.03 : 1
-}};
+});
 // clang-format on
 
 enum class Icon { Information, Warning };
@@ -230,12 +230,12 @@ struct MessageCase {
 };
 inline constexpr std::string_view kOverflowText = "Cena brutto nie mieści się w zakresie od -32768 do 32767.\n"
                                                   "Sprawdź wpisane ceny.";
-inline constexpr std::array<MessageCase, 3> kMessageCases = {{
+inline constexpr auto kMessageCases = std::to_array<MessageCase>({
     {"author box", "", "Command3", Icon::Information, "o autorze", "Autor: Wendoryk"},
     // A bare line feed between the two sentences, so they stand on two lines.
     {"program box", "", "Command4", Icon::Information, "o programie",
      "Progarm obliczający koszt całego zestawu komputerowego\nŻycze miłej pracy z programem"},
     {"overflow warning", "40000", "Command1", Icon::Warning, "Wycenix", kOverflowText},
-}};
+});
 
 } // namespace wycenix::testing

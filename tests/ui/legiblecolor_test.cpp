@@ -5,6 +5,7 @@
 // green, legible on whatever background the user's theme gives the window.
 #include "ui/legiblecolor.h"
 
+#include "tests/casenames.h"
 #include "tests/ui/formcases.h"
 #include "ui/web/markup.h"
 
@@ -13,6 +14,10 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+
+namespace wycenix::testing {
+using tables::PrintTo; // the cases by name
+} // namespace wycenix::testing
 
 namespace wycenix::ui {
 
@@ -35,14 +40,6 @@ const ControlEntry& Heading()
                          [](const ControlEntry& c) { return c.name == "Label1"; });
 }
 
-std::string RowName(std::string_view name)
-{
-    std::string row;
-    for (char ch : name)
-        row += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return row;
-}
-
 class HeadingColor : public ::testing::TestWithParam<testing::HeadingColorCase> {};
 
 TEST_P(HeadingColor, StaysDarkGreenWhereverItIsLegibleAndMovesJustFarEnoughElsewhere)
@@ -56,7 +53,7 @@ TEST_P(HeadingColor, StaysDarkGreenWhereverItIsLegibleAndMovesJustFarEnoughElsew
 }
 
 INSTANTIATE_TEST_SUITE_P(Backgrounds, HeadingColor, ::testing::ValuesIn(testing::kHeadingColorCases),
-                         [](const auto& info) { return RowName(info.param.name); });
+                         tables::ByRowName());
 
 TEST(LegibleColor, ContrastFollowsTheWcagFormula)
 {

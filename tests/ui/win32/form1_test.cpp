@@ -9,6 +9,7 @@
 //
 // WYCENIX_TEST_DECIMAL_SEPARATOR says which separator the locale gives;
 // WYCENIX_TEST_DPI at which density the system runs (96 unless said).
+#include "tests/casenames.h"
 #include "tests/ui/formcases.h"
 #include "ui/win32/form1.h"
 #include "ui/win32/widetext.h"
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -34,12 +34,7 @@
 
 namespace wycenix::testing {
 // Cases print by name in test names and failures.
-template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.name;
-}
+using wycenix::tables::PrintTo;
 void PrintTo(const AccessibleNameCase& c, std::ostream* os) { *os << c.control; }
 } // namespace wycenix::testing
 
@@ -163,15 +158,6 @@ private:
     ULONGLONG m_started = 0;
     std::set<HWND> m_answered;
 };
-
-// A case name as a test name: letters and digits only.
-std::string RowName(std::string_view name)
-{
-    std::string row;
-    for (char ch : name)
-        row += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return row;
-}
 
 class Win32Form : public ::testing::Test {
 protected:
@@ -520,9 +506,7 @@ TEST_P(Win32Theme, ColoursChangedWhileShownRepaintTheBackgroundAndKeepTheHeading
 }
 
 INSTANTIATE_TEST_SUITE_P(ButtonFaces, Win32Theme, ::testing::ValuesIn(kHeadingColorCases),
-                         [](const ::testing::TestParamInfo<HeadingColorCase>& info) {
-                             return RowName(info.param.name);
-                         });
+                         wycenix::tables::ByRowName());
 
 // Wine cannot switch high contrast on, so the rule is asked directly: in high
 // contrast the heading, like every text, takes the user's window text colour.
@@ -715,8 +699,7 @@ TEST_P(Win32Keys, NeitherEnterNorEscapePressesAButton)
     EXPECT_EQ(FocusName(), std::string(c.focus));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, Win32Keys, ::testing::ValuesIn(kKeyCases),
-                         [](const ::testing::TestParamInfo<KeyCase>& info) { return RowName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, Win32Keys, ::testing::ValuesIn(kKeyCases), wycenix::tables::ByRowName());
 
 // --- Commands -----------------------------------------------------------------
 
@@ -737,8 +720,7 @@ TEST_P(Win32Compute, ObliczWritesBothTotals)
         EXPECT_EQ(Text(static_cast<int>(row) + 1), c.prices[row]) << "the prices are left as typed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Win32Compute, ::testing::ValuesIn(kComputeCases),
-                         [](const ::testing::TestParamInfo<ComputeCase>& info) { return RowName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Win32Compute, ::testing::ValuesIn(kComputeCases), wycenix::tables::ByRowName());
 
 class Win32Overflow : public Win32Form, public ::testing::WithParamInterface<OverflowCase> {};
 
@@ -763,8 +745,7 @@ TEST_P(Win32Overflow, TotalsStayAndAWarningSaysWhy)
     EXPECT_FALSE(answerer.forced);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Win32Overflow, ::testing::ValuesIn(kOverflowCases),
-                         [](const ::testing::TestParamInfo<OverflowCase>& info) { return RowName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Win32Overflow, ::testing::ValuesIn(kOverflowCases), wycenix::tables::ByRowName());
 
 class Win32Message : public Win32Form, public ::testing::WithParamInterface<MessageCase> {};
 
@@ -788,8 +769,7 @@ TEST_P(Win32Message, RealBoxIsReadAndDismissed)
     EXPECT_EQ(Text(1), c.price);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, Win32Message, ::testing::ValuesIn(kMessageCases),
-                         [](const ::testing::TestParamInfo<MessageCase>& info) { return RowName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, Win32Message, ::testing::ValuesIn(kMessageCases), wycenix::tables::ByRowName());
 
 TEST_F(Win32Form, WykasujEmptiesEveryBoxAndKeepsTheCheckBox)
 {
