@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QWidget window;
     window.setFixedSize(TwipsToPixels(kFormClientWidth), TwipsToPixels(kFormClientHeight));
-    for (const ControlEntry& entry : kFormControls) {
+    for (const ControlEntry& entry : kControls) {
         const TwipRect& r = entry.rect;
         Create(entry, &window)
             ->setGeometry(TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height));

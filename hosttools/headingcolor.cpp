@@ -23,7 +23,7 @@ namespace {
 
 using wycenix::ui::Rgb;
 
-const wycenix::ui::ControlEntry& Heading() { return wycenix::ui::kFormControls[wycenix::ui::kHeading]; }
+const wycenix::ui::ControlEntry& Heading() { return wycenix::ui::kControls[wycenix::ui::kHeading]; }
 
 // The two commonest colours of the box: most of it is background, and the
 // commonest of the rest is the ink (text edges are blended, strokes are not).

@@ -14,7 +14,7 @@ namespace {
 // Both totals or neither: a new net total beside the gross one of an earlier
 // calculation would pass for a pair. The totals are read only to be put
 // back; the calculation never sees them.
-void WriteTotals(FormView& form, const SetTotals& totals)
+void WriteTotals(CommandView& form, const SetTotals& totals)
 {
     const std::string net = form.boxText(kNetTotalBox);
     const std::string gross = form.boxText(kGrossTotalBox);
@@ -28,7 +28,7 @@ void WriteTotals(FormView& form, const SetTotals& totals)
     }
 }
 
-void ComputeTotals(FormView& form)
+void ComputeTotals(CommandView& form)
 {
     SetPriceInput input;
     for (std::size_t row = 0; row < PriceFieldCount; ++row)
@@ -43,7 +43,7 @@ void ComputeTotals(FormView& form)
     form.showMessage(kOverflowMessage);
 }
 
-void ClearTextBoxes(FormView& form)
+void ClearTextBoxes(CommandView& form)
 {
     for (std::size_t box : kTextBoxes)
         form.setBoxText(box, {});
@@ -51,7 +51,7 @@ void ClearTextBoxes(FormView& form)
 
 } // namespace
 
-void RunCommand(Command command, FormView& form) noexcept
+void RunCommand(Command command, CommandView& form) noexcept
 {
     try {
         switch (command) {

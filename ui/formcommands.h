@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 //
 // What the window's four buttons do, once for every front end: each front end
-// only lends its boxes, its check box and its message box through FormView.
+// only lends its boxes, its check box and its message box through CommandView.
 #pragma once
 
 #include "ui/formlayout.h"
@@ -42,9 +42,9 @@ static_assert(kPriceRows.size() == PriceFieldCount && kPriceBoxes.size() == Pric
               "one price box for each price the calculation adds");
 
 // A front end's window as the commands see it. A control is named by its
-// index in kFormControls (kPriceBoxes, kNetTotalBox, ... say which); texts
+// index in kControls (kPriceBoxes, kNetTotalBox, ... say which); texts
 // are UTF-8.
-class FormView {
+class CommandView {
 public:
     virtual std::string boxText(std::size_t control) const = 0;
     virtual void setBoxText(std::size_t control, std::string_view text) = 0;
@@ -57,13 +57,13 @@ public:
     virtual void showMessage(const Message& message) = 0;
 
 protected:
-    ~FormView() = default;
+    ~CommandView() = default;
 };
 
 // Runs one button's command to its end. Nothing escapes: an exception thrown
 // out of a Qt slot or a window procedure would end the program. A run-time
 // failure (memory, a front end's own) leaves both totals as they were; a
 // programming fault (std::logic_error) ends the program with its message.
-void RunCommand(Command command, FormView& form) noexcept;
+void RunCommand(Command command, CommandView& form) noexcept;
 
 } // namespace wycenix::ui

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 //
 // Everything about the look of the main window, as one table in creation
-// order (kFormControls), built from the rows of ui/formdescription.h; the
+// order (kControls), built from the rows of ui/formdescription.h; the
 // indexes by which the commands and the front ends find their controls; and
 // the checks that keep the rows consistent. The window is built by walking
 // this table; nothing else repeats it.
@@ -49,7 +49,7 @@ consteval std::array<ControlEntry, kControlCount> MakeFormControls()
 }
 
 // Every control of the window, in creation order.
-inline constexpr std::array<ControlEntry, kControlCount> kFormControls = MakeFormControls();
+inline constexpr std::array<ControlEntry, kControlCount> kControls = MakeFormControls();
 
 // FAMILY and its stand-ins (kFontSubstitutes), in the order a window asks for
 // them, and the generic family a page ends its list with: none where the
@@ -79,17 +79,17 @@ constexpr FontChoice FamiliesFor(std::string_view family)
 }
 
 // A front end's TABLE, keyed by ControlKind, as one row for each control in
-// kFormControls' order, looked up as the program is built (RowFor).
+// kControls' order, looked up as the program is built (RowFor).
 template <const auto& table>
 consteval auto RowForEachControl()
 {
     std::array<std::remove_cvref_t<decltype(table[0])>, kControlCount> rows{};
     for (std::size_t i = 0; i < kControlCount; ++i)
-        rows[i] = RowFor(table, kFormControls[i].kind);
+        rows[i] = RowFor(table, kControls[i].kind);
     return rows;
 }
 
-// The controls the commands use, as indexes into kFormControls: every front
+// The controls the commands use, as indexes into kControls: every front
 // end keeps its controls in the table's order and finds them here.
 struct HasRole {
     Role role;
@@ -104,7 +104,7 @@ template <auto predicate>
 consteval std::size_t CountControls()
 {
     std::size_t count = 0;
-    for (const ControlEntry& control : kFormControls)
+    for (const ControlEntry& control : kControls)
         count += predicate(control) ? 1 : 0;
     return count;
 }
@@ -115,8 +115,8 @@ consteval std::array<std::size_t, CountControls<predicate>()> FindControls()
 {
     std::array<std::size_t, CountControls<predicate>()> found{};
     std::size_t next = 0;
-    for (std::size_t i = 0; i < kFormControls.size(); ++i) {
-        if (predicate(kFormControls[i]))
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (predicate(kControls[i]))
             found[next++] = i;
     }
     return found;
@@ -145,10 +145,10 @@ consteval std::array<std::optional<std::size_t>, kControlCount> MakeBuddies()
 {
     std::array<std::optional<std::size_t>, kControlCount> buddies{};
     for (std::size_t i = 0; i < kControlCount; ++i) {
-        if (kFormControls[i].buddy.empty())
+        if (kControls[i].buddy.empty())
             continue;
         for (std::size_t j = 0; j < kControlCount; ++j) {
-            if (kFormControls[j].name == kFormControls[i].buddy)
+            if (kControls[j].name == kControls[i].buddy)
                 buddies[i] = j;
         }
         if (!buddies[i])
@@ -166,7 +166,7 @@ consteval bool FitsWholePixels(const TwipRect& r)
 
 consteval bool AllFitWholePixels()
 {
-    for (const ControlEntry& control : kFormControls) {
+    for (const ControlEntry& control : kControls) {
         if (!FitsWholePixels(control.rect))
             return false;
     }
@@ -181,7 +181,7 @@ consteval bool TextBoxesInNumberOrder()
 {
     int expected = 1;
     for (std::size_t box : kTextBoxes) {
-        const std::string_view name = kFormControls[box].name;
+        const std::string_view name = kControls[box].name;
         if (!name.starts_with("Text"))
             return false;
         int number = 0;
@@ -224,7 +224,7 @@ consteval bool EveryCommandOnce()
     for (; IsCommand(static_cast<Command>(command)); ++command) {
         int buttons = 0;
         for (std::size_t button : kCommandButtons)
-            buttons += kFormControls[button].command == static_cast<Command>(command) ? 1 : 0;
+            buttons += kControls[button].command == static_cast<Command>(command) ? 1 : 0;
         if (buttons != 1)
             return false;
     }
@@ -236,7 +236,7 @@ static_assert(EveryCommandOnce(), "each command needs exactly one button");
 // lays the texts out anew (a page on a phone) places each by what it is.
 consteval bool EveryTextHasARole()
 {
-    for (const ControlEntry& control : kFormControls) {
+    for (const ControlEntry& control : kControls) {
         const bool text = control.kind == ControlKind::Label;
         const bool ownRole =
             control.role == Role::Heading || control.role == Role::Instructions || control.role == Role::Footnote;
@@ -252,7 +252,7 @@ static_assert(EveryTextHasARole(), "a label captions a box or is the heading, th
 // Every control's font has its row.
 consteval bool EveryFontKnown()
 {
-    for (const ControlEntry& control : kFormControls) {
+    for (const ControlEntry& control : kControls) {
         if (static_cast<std::size_t>(control.font) >= kFonts.size())
             return false;
     }
@@ -264,7 +264,7 @@ static_assert(EveryFontKnown(), "a control's font has no row in kFonts");
 // the letter after it; no caption carries one.
 consteval bool NoAccessKeys()
 {
-    for (const ControlEntry& control : kFormControls) {
+    for (const ControlEntry& control : kControls) {
         if (control.caption.find('&') != std::string_view::npos)
             return false;
     }

@@ -27,7 +27,7 @@ enum class Fault { None, ReadingABox, WritingABox, WritingTooLong, ShowingAMessa
 // A window whose n-th read, write or message fails after it has done its
 // part: the text is stored, the message counted. Failing any earlier would
 // let the checks below pass whatever the command did.
-class FailingForm final : public FormView {
+class FailingForm final : public CommandView {
 public:
     FailingForm(Fault fault, int failingCall) : m_fault(fault), m_failingCall(failingCall) {}
 
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, CommandFaultTest, testing::ValuesIn(kFaultCases
 
 // A window that looks its boxes up past the table, as a front end with a
 // fault would.
-class MislookingForm final : public FormView {
+class MislookingForm final : public CommandView {
 public:
     std::string boxText(std::size_t control) const override { return m_boxes.at(control + kControlCount); }
     void setBoxText(std::size_t control, std::string_view text) override { m_boxes.at(control) = text; }
@@ -138,7 +138,7 @@ TEST(CommandFaultDeathTest, AControlLookedUpPastTheTableEndsTheProgramSayingWhy)
 
 // A window that notes, by control name, every box read or written and every
 // switch asked, in order.
-class LoggingForm final : public FormView {
+class LoggingForm final : public CommandView {
 public:
     mutable std::vector<std::string> log;
     bool netPrices = false;
@@ -162,7 +162,7 @@ public:
     void showMessage(const Message& message) override { log.push_back("show " + std::string(message.title)); }
 
 private:
-    static std::string Name(std::size_t control) { return std::string(kFormControls.at(control).name); }
+    static std::string Name(std::size_t control) { return std::string(kControls.at(control).name); }
 };
 
 std::vector<std::string> Numbered(std::string_view prefix, int first, int last)
@@ -212,8 +212,8 @@ TEST(CommandControls, EachButtonRunsItsOwnCommand)
     }};
     ASSERT_EQ(kCommandButtons.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(kFormControls[kCommandButtons[i]].name, expected[i].first);
-        EXPECT_EQ(kFormControls[kCommandButtons[i]].command, expected[i].second);
+        EXPECT_EQ(kControls[kCommandButtons[i]].name, expected[i].first);
+        EXPECT_EQ(kControls[kCommandButtons[i]].command, expected[i].second);
     }
 }
 

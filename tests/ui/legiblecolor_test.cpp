@@ -36,8 +36,7 @@ Rgb ToRgb(testing::Color color)
 
 const ControlEntry& Heading()
 {
-    return *std::find_if(kFormControls.begin(), kFormControls.end(),
-                         [](const ControlEntry& c) { return c.name == "Label1"; });
+    return *std::find_if(kControls.begin(), kControls.end(), [](const ControlEntry& c) { return c.name == "Label1"; });
 }
 
 class HeadingColor : public ::testing::TestWithParam<testing::HeadingColorCase> {};
@@ -87,7 +86,7 @@ TEST(LegibleColor, TheDrawnIconsMarkIsLegibleOnItsFace)
 
 TEST(LegibleColor, ControlsWithoutAColourOfTheirOwnFollowTheTheme)
 {
-    for (const ControlEntry& control : kFormControls) {
+    for (const ControlEntry& control : kControls) {
         if (control.name != "Label1") {
             EXPECT_FALSE(ControlTextColor(control, {0x35, 0x35, 0x35})) << control.name;
         }

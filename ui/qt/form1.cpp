@@ -117,8 +117,8 @@ void Form1::createControls()
     setFont(fonts[static_cast<std::size_t>(FontRole::Window)]);
 
     QWidget* previousInTabOrder = nullptr;
-    for (std::size_t i = 0; i < kFormControls.size(); ++i) {
-        const ControlEntry& entry = kFormControls[i];
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const ControlEntry& entry = kControls[i];
         QWidget* control = CreateControl(entry, this);
         const QString name = ToQString(entry.name);
         control->setObjectName(name);
@@ -134,14 +134,14 @@ void Form1::createControls()
         }
     }
     // Buddies name boxes created after their labels, so they are linked last.
-    for (std::size_t i = 0; i < kFormControls.size(); ++i) {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
         if (kBuddies[i])
             controlAt<QLabel>(i)->setBuddy(m_controls[*kBuddies[i]]);
     }
 
     for (std::size_t button : kCommandButtons) {
         connect(controlAt<QPushButton>(button), &QPushButton::clicked, this,
-                [this, command = kFormControls[button].command] { RunCommand(command, *this); });
+                [this, command = kControls[button].command] { RunCommand(command, *this); });
     }
     applyTextColors();
 }
@@ -153,8 +153,8 @@ void Form1::applyTextColors()
     const QColor window = palette().color(QPalette::Window);
     const Rgb background = {static_cast<std::uint8_t>(window.red()), static_cast<std::uint8_t>(window.green()),
                             static_cast<std::uint8_t>(window.blue())};
-    for (std::size_t i = 0; i < kFormControls.size(); ++i) {
-        const auto color = ControlTextColor(kFormControls[i], background);
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const auto color = ControlTextColor(kControls[i], background);
         if (!color)
             continue;
         QPalette own = m_controls[i]->palette();

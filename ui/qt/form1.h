@@ -13,7 +13,7 @@ namespace wycenix::ui::qt {
 
 // The program's one window on Qt: fifteen price boxes, the net-prices check
 // box, the two totals and four buttons, all built from the layout tables.
-class Form1 : public QWidget, private FormView {
+class Form1 : public QWidget, private CommandView {
 public:
     explicit Form1(QWidget* parent = nullptr);
 

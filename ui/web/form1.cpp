@@ -13,7 +13,7 @@ namespace {
 
 std::string Selector(std::string_view id) { return std::string("#").append(id); }
 
-std::string_view NameOf(std::size_t control) { return kFormControls.at(control).name; }
+std::string_view NameOf(std::size_t control) { return kControls.at(control).name; }
 
 } // namespace
 
@@ -22,7 +22,7 @@ std::string_view NameOf(std::size_t control) { return kFormControls.at(control).
 Form1::Form1(std::string_view serviceWorker)
 {
     for (std::size_t i = 0; i < kCommandButtons.size(); ++i) {
-        m_buttons[i] = {this, kFormControls[kCommandButtons[i]].command};
+        m_buttons[i] = {this, kControls[kCommandButtons[i]].command};
         emscripten_set_click_callback(Selector(NameOf(kCommandButtons[i])).c_str(), &m_buttons[i], EM_FALSE,
                                       &Form1::OnClick);
     }

@@ -15,7 +15,7 @@ namespace wycenix::ui::web {
 // system, made from the layout tables into the page at build time (see
 // markup.h), its colours and its layout for narrow screens included; this
 // wires its commands.
-class Form1 final : private FormView {
+class Form1 final : private CommandView {
 public:
     // SERVICE_WORKER: the site's worker, registered once the window works.
     explicit Form1(std::string_view serviceWorker);

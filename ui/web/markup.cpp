@@ -48,7 +48,7 @@ consteval std::array<int, kControlCount> NarrowOrders()
 {
     std::array<int, kControlCount> orders{};
     for (std::size_t i = 0; i < kControlCount; ++i) {
-        const ControlEntry& entry = kFormControls[i];
+        const ControlEntry& entry = kControls[i];
         if (entry.kind == ControlKind::Label && entry.buddy.empty())
             orders[i] = RowFor(kNarrowPlaces, entry.role).order;
     }
@@ -116,7 +116,7 @@ std::string PlacedId(const ControlEntry& entry)
 
 std::string Element(std::size_t index)
 {
-    const ControlEntry& entry = kFormControls[index];
+    const ControlEntry& entry = kControls[index];
     const WebControl& web = kWebOf[index];
     const bool names = !entry.buddy.empty();
     const bool wrapped = web.empty && !entry.caption.empty();
@@ -344,7 +344,7 @@ std::string FormStyle(std::string_view fixedSheet, std::string_view fixedNarrow)
         if (media)
             css << "@media " << scheme.media << " {\n";
         css << ":root { --face: " << Hex(scheme.face) << "; --text: " << Hex(scheme.text) << "; }\n";
-        for (const ControlEntry& entry : kFormControls) {
+        for (const ControlEntry& entry : kControls) {
             if (const auto color = ControlTextColor(entry, scheme.face))
                 css << "#" << entry.name << " { color: " << Hex(*color) << "; }\n";
         }
@@ -354,7 +354,7 @@ std::string FormStyle(std::string_view fixedSheet, std::string_view fixedNarrow)
 
     css << form << " { width: " << Px(kFormClientWidth) << "; height: " << Px(kFormClientHeight) << "; "
         << Font(FontOf(FontRole::Window)) << " }\n";
-    for (const ControlEntry& entry : kFormControls) {
+    for (const ControlEntry& entry : kControls) {
         const TwipRect& r = entry.rect;
         css << "#" << PlacedId(entry) << " { left: " << Px(r.left) << "; top: " << Px(r.top)
             << "; width: " << Px(r.width) << "; height: " << Px(r.height) << "; " << Font(FontOf(entry.font));
@@ -373,7 +373,7 @@ std::string FormStyle(std::string_view fixedSheet, std::string_view fixedNarrow)
     css << "@media (max-width: " << kNarrowBelowPx - 1 << ".98px) {\n" << narrow;
     for (std::size_t i = 0; i < kControlCount; ++i) {
         if (kNarrowOrders[i] != 0)
-            css << "#" << kFormControls[i].name << " { order: " << kNarrowOrders[i] << "; }\n";
+            css << "#" << kControls[i].name << " { order: " << kNarrowOrders[i] << "; }\n";
     }
     css << "}\n";
     return css.str();

@@ -52,12 +52,12 @@ consteval bool EveryLabelJustBeforeItsBox()
     }
     return true;
 }
-static_assert(EveryLabelJustBeforeItsBox(), "a label must stand directly before its box in kFormControls");
+static_assert(EveryLabelJustBeforeItsBox(), "a label must stand directly before its box in kControls");
 
 // The layout table's row of a control, from its id; none for ids of others.
 std::optional<std::size_t> ControlIndex(int id)
 {
-    if (id < kFirstControlId || static_cast<std::size_t>(id - kFirstControlId) >= kFormControls.size())
+    if (id < kFirstControlId || static_cast<std::size_t>(id - kFirstControlId) >= kControls.size())
         return std::nullopt;
     return static_cast<std::size_t>(id - kFirstControlId);
 }
@@ -151,8 +151,8 @@ Form1::~Form1()
 
 HWND Form1::control(std::string_view name) const
 {
-    for (std::size_t i = 0; i < kFormControls.size(); ++i) {
-        if (kFormControls[i].name == name)
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (kControls[i].name == name)
             return m_controls[i];
     }
     return nullptr;
@@ -160,8 +160,8 @@ HWND Form1::control(std::string_view name) const
 
 void Form1::createControls()
 {
-    for (std::size_t i = 0; i < kFormControls.size(); ++i) {
-        const ControlEntry& entry = kFormControls[i];
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const ControlEntry& entry = kControls[i];
         const NativeControl& native = kNativeOf[i];
         DWORD style = WS_CHILD | WS_VISIBLE | native.style;
         if (entry.kind == ControlKind::Label)
@@ -210,12 +210,12 @@ void Form1::applyDpi(UINT dpi)
     for (std::size_t role = 0; role < kFonts.size(); ++role)
         fonts[role] = CreateRoleFont(kFonts[role], dpi);
 
-    for (std::size_t i = 0; i < kFormControls.size(); ++i) {
-        const TwipRect& r = kFormControls[i].rect;
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const TwipRect& r = kControls[i].rect;
         SetWindowPos(m_controls[i], nullptr, Scale(r.left, dpi), Scale(r.top, dpi), Scale(r.width, dpi),
                      Scale(r.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(m_controls[i], WM_SETFONT,
-                     reinterpret_cast<WPARAM>(fonts[static_cast<std::size_t>(kFormControls[i].font)]), TRUE);
+                     reinterpret_cast<WPARAM>(fonts[static_cast<std::size_t>(kControls[i].font)]), TRUE);
     }
     for (HFONT font : m_fonts)
         DeleteObject(font);
@@ -270,8 +270,8 @@ LRESULT Form1::handle(UINT message, WPARAM wParam, LPARAM lParam)
         // IDOK and IDCANCEL from Enter and Escape end here, unanswered.
         static_assert(!kEnterAndEscapePressButtons, "Enter and Escape would need a default and a cancel button");
         const auto index = ControlIndex(LOWORD(wParam));
-        if (HIWORD(wParam) == BN_CLICKED && index && kFormControls[*index].role == Role::Command)
-            RunCommand(kFormControls[*index].command, *this);
+        if (HIWORD(wParam) == BN_CLICKED && index && kControls[*index].role == Role::Command)
+            RunCommand(kControls[*index].command, *this);
         return 0;
     }
     case WM_CTLCOLORSTATIC:
@@ -327,7 +327,7 @@ void Form1::followSystemColors()
 LRESULT Form1::staticColors(HDC dc, HWND control) const
 {
     const auto index = ControlIndex(GetDlgCtrlID(control));
-    SetTextColor(dc, index ? StaticTextColor(kFormControls[*index], m_colors) : m_colors.windowText);
+    SetTextColor(dc, index ? StaticTextColor(kControls[*index], m_colors) : m_colors.windowText);
     SetBkColor(dc, m_colors.buttonFace);
     SetBkMode(dc, TRANSPARENT);
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));

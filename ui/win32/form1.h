@@ -34,7 +34,7 @@ COLORREF StaticTextColor(const ControlEntry& control, const SystemColors& colors
 // The program's one window on Windows: the same controls as on any other
 // system, created from the layout tables as native controls and placed at the
 // window's own DPI.
-class Form1 final : private FormView {
+class Form1 final : private CommandView {
 public:
     // Creates the window and its controls, not yet shown. The icon is the
     // executable's icon resource 1.

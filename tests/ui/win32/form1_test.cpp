@@ -514,7 +514,7 @@ TEST(Win32Colors, HighContrastGivesEveryStaticTextTheWindowTextColour)
 {
     const wycenix::ui::win32::SystemColors highContrast = {true, RGB(255, 255, 0), RGB(0, 0, 0)};
     const wycenix::ui::win32::SystemColors plain = {false, RGB(0, 0, 0), RGB(0xF0, 0xF0, 0xF0)};
-    for (const wycenix::ui::ControlEntry& control : wycenix::ui::kFormControls) {
+    for (const wycenix::ui::ControlEntry& control : wycenix::ui::kControls) {
         SCOPED_TRACE(std::string(control.name));
         EXPECT_EQ(wycenix::ui::win32::StaticTextColor(control, highContrast), RGB(255, 255, 0));
         EXPECT_EQ(wycenix::ui::win32::StaticTextColor(control, plain),
