@@ -48,6 +48,10 @@ WEB_TEST_PACKAGES := $(WEB_PACKAGES) libgtest-dev googletest chromium
 # npm, unless the machine's Node.js brings its own (one not built by Debian
 # does, and Debian's npm would not install beside it).
 ENSURE_NPM := command -v npm >/dev/null || tools/ensure-packages npm
+# CPack stores the modes of what it packs (the .deb's members, the zip's
+# entries) as the umask left them: packages are made under 022 whatever the
+# builder's own.
+PACK := umask 022 &&
 TEST_PACKAGES += $(WINDOWS_TEST_PACKAGES) $(WEB_TEST_PACKAGES) $(RELEASE_PACKAGES) $(ARM_TEST_PACKAGES)
 
 .PHONY: all run test test-packages distro-test build bench startup-bench web-bench package screenshot web-screenshot asan-test windows windows-test \
@@ -101,7 +105,7 @@ startup-bench: build
 package:
 	tools/ensure-packages $(PACKAGE_PACKAGES)
 	cmake --preset run
-	cmake --build --preset run -j $(JOBS) --target package
+	$(PACK) cmake --build --preset run -j $(JOBS) --target package
 
 # The window as drawn without a display, for a look at the layout.
 screenshot:
@@ -127,7 +131,7 @@ windows: host-tools
 	tools/ensure-packages $(WINDOWS_PACKAGES)
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
-	cd $(WINDOWS_BUILD) && cpack -G "NSIS;ZIP" >/dev/null
+	cd $(WINDOWS_BUILD) && $(PACK) cpack -G "NSIS;ZIP" >/dev/null
 	@ls -l $(WINDOWS_BUILD)/wycenix-*-win64.exe $(WINDOWS_BUILD)/wycenix-*-win64.zip
 
 # The same program with its tests, in build-windows-test/; they read the
@@ -144,7 +148,7 @@ windows-test: host-tools
 $(ARM_ARCHES): %: host-tools
 	tools/ensure-packages $(ARM_PACKAGES) $(PACKAGES_$*)
 	cmake --preset $*
-	cmake --build --preset $* -j $(JOBS) --target package
+	$(PACK) cmake --build --preset $* -j $(JOBS) --target package
 	@ls -l build-$*/wycenix_*_$*.deb
 
 # The same program with its tests (make arm64-test, make armhf-test), in

@@ -42,9 +42,14 @@ trap cleanup EXIT
 if [[ $build == *.deb ]]; then
   deb=$(realpath "$build")
 else
-  cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+  # Under a umask that lets the group write, as many desktops set: what is
+  # installed must not say so.
+  (umask 0002 && cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1) ||
+    { cat "$work/cpack.log"; exit 1; }
   deb=$(ls "$work"/wycenix_*.deb)
 fi
+wrong_modes=$(dpkg-deb -c "$deb" | awk '($1 ~ /^d/ && $1 != "drwxr-xr-x") || ($1 ~ /^-/ && $1 != "-rw-r--r--" && $1 != "-rwxr-xr-x")')
+[ -z "$wrong_modes" ] || { echo "files and folders with other modes than 644, 755:" >&2; echo "$wrong_modes" >&2; exit 1; }
 lintian --fail-on error "$deb" || { echo "lintian reports errors" >&2; exit 1; }
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] ||
   { echo "the package does not recommend Qt's translations" >&2; exit 1; }
