@@ -169,7 +169,7 @@ web: host-tools
 
 # The site on this machine, for a person to open in a browser.
 serve-web: web
-	node tests/support/serve-static.mjs $(WEB_BUILD)/site 8080
+	node harness/serve-static.mjs $(WEB_BUILD)/site 8080
 
 # The same site with its tests, in build-web-test/; a host tool writes their
 # cases.
@@ -187,7 +187,7 @@ web-test: web-test-build
 # changes (the tests install theirs into their own build tree, the same way).
 NPM_BUILD := build-npm
 $(NPM_BUILD)/%/node_modules: %/package-lock.json %/package.json
-	tools/npm-install $* $(NPM_BUILD)/$*
+	harness/npm-install $* $(NPM_BUILD)/$*
 	touch $@
 
 # Bytes of the site and its time to the first input against a page of

@@ -10,8 +10,8 @@
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import { chromiumArgs, chromiumPath } from "../tests/support/chromium.mjs";
-import { serve } from "../tests/support/serve-static.mjs";
+import { chromiumArgs, chromiumPath } from "../harness/chromium.mjs";
+import { serve } from "../harness/serve-static.mjs";
 
 const [build, modules, runsText = "3"] = process.argv.slice(2);
 if (!build || !modules) {

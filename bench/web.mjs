@@ -14,8 +14,8 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { gzipSync } from "node:zlib";
-import { launchChromium } from "../tests/support/chromium.mjs";
-import { serve } from "../tests/support/serve-static.mjs";
+import { launchChromium } from "../harness/chromium.mjs";
+import { serve } from "../harness/serve-static.mjs";
 
 const [build, modules, loadsText = "20"] = process.argv.slice(2);
 if (!build || !modules) {

@@ -8,8 +8,8 @@
 // make web-screenshot). Writes WEB_BUILD/phone-WIDTH-SCHEME.png.
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
-import { launchChromium, windowReady } from "../tests/support/chromium.mjs";
-import { serve } from "../tests/support/serve-static.mjs";
+import { launchChromium, windowReady } from "../harness/chromium.mjs";
+import { serve } from "../harness/serve-static.mjs";
 
 const [build, modules] = process.argv.slice(2);
 if (!build || !modules) {

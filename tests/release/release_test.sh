@@ -126,7 +126,7 @@ for line in "${linux_arches[@]}"; do
   [ "$qemu" != - ] || continue
   emulator=$(command -v "$qemu-static" || command -v "$qemu") || fail "no $qemu to run the $deb_arch program"
   status=0
-  "$root/tests/packaging/deb_test.sh" "$dist/wycenix_${version}_$deb_arch.deb" "$root/tests/support/with-desktop" \
+  "$root/tests/packaging/deb_test.sh" "$dist/wycenix_${version}_$deb_arch.deb" "$root/harness/with-desktop" \
     "$root/tests/app/session.sh" "$points" "$emulator" -L / >"$work/deb-$deb_arch.log" 2>&1 || status=$?
   case $status in
   0) ;;
@@ -170,7 +170,7 @@ step "the bill of materials"
 cp "$tests/validate_sbom.mjs" "$work/"
 # Only the JSON validator is used: not the library's optional XML side
 # (libxmljs2, a native module).
-"$root/tools/npm-install" "$tests" "$work" --omit=optional || fail "the validator's packages did not install"
+"$root/harness/npm-install" "$tests" "$work" --omit=optional || fail "the validator's packages did not install"
 node "$work/validate_sbom.mjs" "$dist/wycenix-$version.cdx.json" "$dist" || fail "the bill of materials is not valid"
 # Its serial number is the RFC 4122 version 5 UUID of the release's package
 # URL and commit, as another implementation makes it.
@@ -194,6 +194,9 @@ cmake -S "$src" -B "$work/unpacked-build" -G Ninja >"$work/unpacked.log" 2>&1 &&
 grep -q "^ \* Tests, every suite" "$work/unpacked.log" || { cat "$work/unpacked.log" >&2; fail "the configure does not say the tests are left out"; }
 # A packager's compiler may warn of more than ours: warnings do not stop the build.
 if grep -q -- "-Werror" "$work/unpacked-build/build.ninja"; then fail "a plain build of the source archive stops at warnings"; fi
+# Nor does it compile any of the tests or their harness.
+test_code=$(ninja -C "$work/unpacked-build" -t deps | grep -E "^ +$src/(tests|harness)/" | sort -u || true)
+[ -z "$test_code" ] || fail "a plain build of the source archive compiles test code: $test_code"
 
 step "a changed work tree is refused"
 touch "$a/uncommitted"
@@ -247,7 +250,7 @@ cmp "$work/unsigned.exe" "$portable/wycenix.exe" || fail "the signed exe, its si
 
 step "the signed installer, installed silently under Wine"
 wine_state=$work/wine
-"$root/tests/support/with-desktop" "$root/tests/support/wine-run" "$wine_state" "$signed/wycenix-$version-win64.exe" /S \
+"$root/harness/with-desktop" "$root/harness/wine-run" "$wine_state" "$signed/wycenix-$version-win64.exe" /S \
   >"$work/wine.log" 2>&1 || { cat "$work/wine.log" >&2; fail "the installer failed"; }
 WINEPREFIX=$wine_state/prefix timeout 120 wineserver -w
 installed="$wine_state/prefix/drive_c/Program Files/Wycenix"

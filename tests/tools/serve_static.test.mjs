@@ -11,7 +11,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { serve } from "../support/serve-static.mjs";
+import { serve } from "../../harness/serve-static.mjs";
 
 const kPage = "<!doctype html><title>Wycenix</title>";
 let folder;

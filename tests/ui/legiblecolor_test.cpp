@@ -5,8 +5,8 @@
 // green, legible on whatever background the user's theme gives the window.
 #include "ui/legiblecolor.h"
 
+#include "harness/formcases.h"
 #include "tests/casenames.h"
-#include "tests/ui/formcases.h"
 #include "ui/web/markup.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // with the user's decimal separator: CTest runs this suite once per locale and
 // says which separator to expect in WYCENIX_TEST_DECIMAL_SEPARATOR.
 #include "form1fixture.h"
-#include "tests/ui/formcases.h"
+#include "harness/formcases.h"
 #include "ui/qt/qttranslations.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 // screen reader announces. Expected values are written out in twips, as the
 // layout was drawn, independently of the table the window is built from.
 #include "form1fixture.h"
-#include "tests/ui/formcases.h"
+#include "harness/formcases.h"
 
 #include <QAccessible>
 #include <QCheckBox>

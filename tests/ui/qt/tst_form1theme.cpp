@@ -6,7 +6,7 @@
 // switched while the program runs; every other text, the message boxes'
 // included, takes the theme's own colours.
 #include "form1fixture.h"
-#include "tests/ui/formcases.h"
+#include "harness/formcases.h"
 
 #include <QApplication>
 #include <QLabel>

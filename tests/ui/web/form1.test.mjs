@@ -3,7 +3,7 @@
 //
 // The web page in Debian's Chromium, headless, driven by Playwright over a
 // local static server: the same window cases as the desktop front ends
-// (tests/ui/formcases.h, read as JSON), by real keys and clicks, under Polish
+// (harness/formcases.h, read as JSON), by real keys and clicks, under Polish
 // and English languages, light, dark and forced colours, on a narrow screen,
 // and offline. No console message may appear from load to use.
 //
@@ -21,8 +21,8 @@ import { tmpdir } from "node:os";
 import { basename, join } from "node:path";
 import { createRequire } from "node:module";
 import { after, before, describe, test } from "node:test";
-import { launchChromium, windowReady } from "../../support/chromium.mjs";
-import { serve } from "../../support/serve-static.mjs";
+import { launchChromium, windowReady } from "../../../harness/chromium.mjs";
+import { serve } from "../../../harness/serve-static.mjs";
 
 const require = createRequire(`${process.env.WYCENIX_WEB_MODULES}/`);
 const { chromium } = require("playwright-core");

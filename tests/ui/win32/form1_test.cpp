@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: MIT
 //
 // The Windows window, in process under Wine on a private desktop: the same
-// cases as the Qt window (tests/ui/formcases.h), driven through native
+// cases as the Qt window (harness/formcases.h), driven through native
 // messages. Real message boxes are read and answered from a thread timer,
 // which their modal loop dispatches; one that cannot be answered is closed
 // by force after a deadline and fails the test instead of hanging it.
 //
 // WYCENIX_TEST_DECIMAL_SEPARATOR says which separator the locale gives;
 // WYCENIX_TEST_DPI at which density the system runs (96 unless said).
+#include "harness/formcases.h"
 #include "tests/casenames.h"
-#include "tests/ui/formcases.h"
 #include "ui/win32/form1.h"
 #include "ui/win32/widetext.h"
 

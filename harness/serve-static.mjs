@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 //
-// node tests/support/serve-static.mjs FOLDER [PORT]
+// node harness/serve-static.mjs FOLDER [PORT]
 // Serves FOLDER's files on 127.0.0.1 (PORT 0: any free port) and prints the
 // address, as any static host would serve the web site: no server logic.
 // Also imported by the tests, which start and stop it themselves.
@@ -75,7 +75,7 @@ export function serve(folder, port = 0, headers = {}, { compress = false } = {})
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
   const [folder, port = "8080"] = process.argv.slice(2);
   if (!folder) {
-    console.error("usage: node tests/support/serve-static.mjs FOLDER [PORT]");
+    console.error("usage: node harness/serve-static.mjs FOLDER [PORT]");
     process.exit(2);
   }
   const server = await serve(folder, Number(port));

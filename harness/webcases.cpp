@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 //
 // Build tool: writes the window cases every front end is held to
-// (tests/ui/formcases.h) as JSON, for the browser tests and the desktop
+// (harness/formcases.h) as JSON, for the browser tests and the desktop
 // sessions to read. webcases FILE
-#include "tests/ui/formcases.h"
+#include "harness/formcases.h"
 #include "ui/formdescription.h"
 
 #include <array>
