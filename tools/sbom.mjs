@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 //
-// node sbom.mjs --version V --commit SHA --epoch SECONDS --dist DIR
+// node sbom.mjs --name NAME --version V --commit SHA --epoch SECONDS --dist DIR
 //               --exe-components FILE --site-components FILE
 // Writes the release's bill of materials (CycloneDX 1.6 JSON) to standard
 // output: the application, and for each artifact in DIR its hash and what it
@@ -16,7 +16,7 @@ import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 
-const kOptions = ["version", "commit", "epoch", "dist", "exe-components", "site-components"];
+const kOptions = ["name", "version", "commit", "epoch", "dist", "exe-components", "site-components"];
 const { values: args } = parseArgs({
   options: Object.fromEntries(kOptions.map((name) => [name, { type: "string" }])),
 });
@@ -139,13 +139,13 @@ function AllOf(held) {
 }
 const application = {
   type: "application",
-  "bom-ref": "wycenix",
-  name: "wycenix",
+  "bom-ref": args.name,
+  name: args.name,
   version,
   description: "Wycenix: the price of a computer set, net and gross",
   licenses: [{ license: { id: kLicence } }],
-  purl: `pkg:generic/wycenix@${version}`,
-  properties: [{ name: "wycenix:commit", value: args.commit }],
+  purl: `pkg:generic/${args.name}@${version}`,
+  properties: [{ name: `${args.name}:commit`, value: args.commit }],
 };
 for (const name of artifacts) {
   const path = join(args.dist, name);
@@ -174,13 +174,13 @@ for (const name of artifacts) {
   artifact.licenses = [held.length ? { expression: AllOf(held) } : { license: { id: kLicence } }];
   artifact.description = name.endsWith(".tar.gz") ? "the sources of the commit" : "a build of the application";
   components.push(artifact);
-  dependencies.push({ ref: name, dependsOn: ["wycenix", ...new Set(needs.map((c) => c["bom-ref"]))].sort() });
+  dependencies.push({ ref: name, dependsOn: [args.name, ...new Set(needs.map((c) => c["bom-ref"]))].sort() });
 }
 // In code-unit order, as sort() without a comparison: localeCompare would
 // follow the builder's language.
 const byRef = (a, b) => (a["bom-ref"] < b["bom-ref"] ? -1 : a["bom-ref"] > b["bom-ref"] ? 1 : 0);
 components.push(...[...packages.values()].sort(byRef));
-dependencies.push({ ref: "wycenix", dependsOn: [] });
+dependencies.push({ ref: args.name, dependsOn: [] });
 for (const c of packages.values()) dependencies.push({ ref: c["bom-ref"], dependsOn: [] });
 
 // An RFC 4122 version 5 UUID (SHA-1, name-based) in the URL namespace, of
@@ -202,7 +202,7 @@ const bom = {
   version: 1,
   metadata: {
     timestamp: new Date(Number(args.epoch) * 1000).toISOString().replace(/\.000Z$/, "Z"),
-    tools: { components: [{ type: "application", name: "wycenix tools/sbom.mjs", version }] },
+    tools: { components: [{ type: "application", name: `${args.name} tools/sbom.mjs`, version }] },
     component: application,
   },
   components,
