@@ -1,180 +1,155 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# A thin front over CMake: every target installs what it needs first.
-
-# Each build is a preset of CMakePresets.json (configure, build and test),
-# in a folder of its own, so that no two targets reconfigure one tree. The
-# folders are named here only where a target reads what a build made.
-BUILD      := build
-RUN_BUILD  := build-run
-WINDOWS_BUILD := build-windows
-WEB_BUILD  := build-web
-WEB_TEST_BUILD := build-web-test
-JOBS       ?= $(shell nproc)
-# The regional settings the tests run under (Wine reads them from the C
-# library's locales).
-LOCALES    := pl_PL.UTF-8 en_US.UTF-8
-
-RUN_PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation qt6-translations-l10n
-# The Debian package's dependencies are read off the binary.
-PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
-# The build-machine tools that the Windows, web and ARM builds borrow (the
-# icons' drawing, the page's writer, and for their tests the shared cases and
-# the screen reader of the sessions).
-HOST_PACKAGES := cmake ninja-build g++ qt6-base-dev libxcb1-dev
-WINDOWS_PACKAGES := $(HOST_PACKAGES) g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 nsis zip
-WEB_PACKAGES := $(HOST_PACKAGES) emscripten nodejs
-# ARM Linux: Debian's cross compiler and the architecture's own Qt, which
-# multiarch installs beside the machine's. Naming a foreign architecture's
-# package adds that architecture to dpkg (tools/ensure-packages): only these
-# targets, make release and make test change the machine so.
-ARM_ARCHES := arm64 armhf
-PACKAGES_arm64 := g++-aarch64-linux-gnu qt6-base-dev:arm64
-PACKAGES_armhf := g++-arm-linux-gnueabihf qt6-base-dev:armhf
-ARM_PACKAGES := $(HOST_PACKAGES) dpkg-dev file
-# Their tests run under QEMU's user emulation, GoogleTest built from source.
-ARM_TEST_PACKAGES := qemu-user-static googletest qt6-translations-l10n lintian xvfb openbox xdotool wmctrl x11-utils
-ARM_ALL_PACKAGES := $(ARM_PACKAGES) $(foreach arch,$(ARM_ARCHES),$(PACKAGES_$(arch)))
-RELEASE_PACKAGES := $(PACKAGE_PACKAGES) $(WINDOWS_PACKAGES) $(WEB_PACKAGES) $(ARM_ALL_PACKAGES) git rpm osslsigncode gnupg
-# clang 19 and its formatter are the same version in Debian 12 and 13, so the
-# fuzzer builds and the sources are laid out alike on both.
-TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libbenchmark-dev clang-19 libclang-rt-19-dev \
-                 xvfb openbox xdotool wmctrl x11-utils libxcb1-dev libxcb-damage0-dev valgrind \
-                 dpkg-dev file lintian desktop-file-utils appstream binutils-mingw-w64-x86-64 qt6ct fonts-croscore \
-                 clang-format-19 reuse rpm rpmlint openssl unzip gpgv python3
-WINDOWS_TEST_PACKAGES := $(WINDOWS_PACKAGES) libgtest-dev wine wine64 git xvfb openbox xdotool wmctrl x11-utils
-WEB_TEST_PACKAGES := $(WEB_PACKAGES) libgtest-dev googletest chromium
+# A thin front over CMake's presets (CMakePresets.json), one build folder a
+# preset. Every target first installs the Debian packages it uses: a list of
+# tools/packages/ a purpose (tools/ensure-packages), which only make test,
+# make release, make release-test and the ARM targets fill with another
+# architecture's packages. tests/tools/makefile_packages_test.sh holds each
+# target to its list.
+JOBS ?= $(shell nproc)
+# A preset's build folder, as CMakePresets.json names it.
+build_dir = $(shell cmake -DPRESET=$(1) -P cmake/PresetDir.cmake)
+ENSURE := tools/ensure-packages
 # npm, unless the machine's Node.js brings its own (one not built by Debian
 # does, and Debian's npm would not install beside it).
-ENSURE_NPM := command -v npm >/dev/null || tools/ensure-packages npm
+ENSURE_NPM := command -v npm >/dev/null || $(ENSURE) npm
+# The regional settings the tests run under (Wine reads them from the C
+# library's locales).
+LOCALES := tools/ensure-locales pl_PL.UTF-8 en_US.UTF-8
 # CPack stores the modes of what it packs (the .deb's members, the zip's
 # entries) as the umask left them: packages are made under 022 whatever the
 # builder's own.
 PACK := umask 022 &&
-TEST_PACKAGES += $(WINDOWS_TEST_PACKAGES) $(WEB_TEST_PACKAGES) $(RELEASE_PACKAGES) $(ARM_TEST_PACKAGES)
+ARM_ARCHES := arm64 armhf
 
-.PHONY: all run test test-packages distro-test build bench startup-bench web-bench package screenshot web-screenshot asan-test windows windows-test \
-        web serve-web web-test web-test-build host-tools release release-test clean $(ARM_ARCHES) $(ARM_ARCHES:=-test)
+.PHONY: all run test test-packages build bench startup-bench package screenshot asan-test host-tools windows \
+        windows-test web serve-web web-test-build web-test web-bench web-screenshot release release-test \
+        distro-test clean $(ARM_ARCHES) $(ARM_ARCHES:=-test)
 
 all: build
 
+run:
+	$(ENSURE) @run
+	cmake --preset run
+	cmake --build --preset run -j $(JOBS) --target wycenix
+	$(call build_dir,run)/app/wycenix
+
+# Every suite: the machine's own build's (with the bounded fuzzer run), the
+# Windows build's under Wine, the web build's under Node and in Chromium, the
+# ARM builds' under QEMU, the release made twice and signed once, then every
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: test-packages
+	$(MAKE) --no-print-directory build
+	ctest --preset test -j $(JOBS)
+	$(MAKE) --no-print-directory windows-test web-test $(ARM_ARCHES:=-test) release-test asan-test
+
 # Everything the tests use, installed without building anything.
 test-packages:
-	tools/ensure-packages $(TEST_PACKAGES)
+	$(ENSURE) @test
 	$(ENSURE_NPM)
-	tools/ensure-locales $(LOCALES)
+	$(LOCALES)
 
-build: test-packages
+# The program with every suite of the machine's own build.
+build:
+	$(ENSURE) @native-test
+	$(ENSURE_NPM)
+	$(LOCALES)
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 
-run:
-	tools/ensure-packages $(RUN_PACKAGES)
-	cmake --preset run
-	cmake --build --preset run -j $(JOBS) --target wycenix
-	$(RUN_BUILD)/app/wycenix
-
-# Every suite in the normal build (with the bounded fuzzer run), the Windows
-# build's suites under Wine, the web build's under Node and in Chromium, the
-# ARM builds' under QEMU, the release made twice and signed once, then every
-# suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-test: build
-	ctest --preset test -j $(JOBS)
-	$(MAKE) --no-print-directory windows-test
-	$(MAKE) --no-print-directory web-test
-	$(MAKE) --no-print-directory $(ARM_ARCHES:=-test)
-	$(MAKE) --no-print-directory release-test
-	$(MAKE) --no-print-directory asan-test
-
 asan-test:
-	tools/ensure-packages $(TEST_PACKAGES)
-	tools/ensure-locales $(LOCALES)
+	$(ENSURE) @native-test
+	$(LOCALES)
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-bench: build
-	$(BUILD)/bench/calc_bench
+bench:
+	$(ENSURE) @bench
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target calc_bench
+	$(call build_dir,bench)/bench/calc_bench
 
 # Start-up time and memory of the program against a bare Qt window.
-startup-bench: build
-	bench/startup.sh $(BUILD) 40
+startup-bench:
+	$(ENSURE) @startup-bench
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target wycenix startup_probe startup_floor
+	bench/startup.sh $(call build_dir,bench) 40
 
-# The Debian package, in $(RUN_BUILD)/, from the program's build.
+# The Debian package, from the program's build.
 package:
-	tools/ensure-packages $(PACKAGE_PACKAGES)
+	$(ENSURE) @package
 	cmake --preset run
 	$(PACK) cmake --build --preset run -j $(JOBS) --target package
+	@ls -l $(call build_dir,run)/wycenix_*.deb
 
 # The window as drawn without a display, for a look at the layout.
 screenshot:
-	tools/ensure-packages $(RUN_PACKAGES)
+	$(ENSURE) @run
 	cmake --preset run
 	cmake --build --preset run -j $(JOBS) --target render_form1
-	$(RUN_BUILD)/hosttools/render_form1 $(RUN_BUILD)/form1.png
-	$(RUN_BUILD)/hosttools/render_form1 $(RUN_BUILD)/form1@2x.png 2
-	@echo "Wrote $(RUN_BUILD)/form1.png and $(RUN_BUILD)/form1@2x.png"
+	$(call build_dir,run)/hosttools/render_form1 $(call build_dir,run)/form1.png
+	$(call build_dir,run)/hosttools/render_form1 $(call build_dir,run)/form1@2x.png 2
+	@echo "Wrote $(call build_dir,run)/form1.png and $(call build_dir,run)/form1@2x.png"
 
 # The tools that run on the build machine for the Windows, web and ARM
-# builds and their tests, from a configure that needs none of the test, fuzz
-# or benchmark packages.
+# builds and their tests.
 host-tools:
-	tools/ensure-packages $(HOST_PACKAGES)
+	$(ENSURE) @host
 	cmake --preset host
-	cmake --build --preset host -j $(JOBS) --target wycenix_iconexport wycenix_sitegen wycenix_webcases \
-	  wycenix_headingcolor
+	cmake --build --preset host -j $(JOBS)
 
 # The Windows program, cross-compiled: wycenix.exe, its installer and its
-# portable archive, in $(WINDOWS_BUILD)/. The icon is drawn by the host tool.
+# portable archive. The icon is drawn by the host tool.
 windows: host-tools
-	tools/ensure-packages $(WINDOWS_PACKAGES)
+	$(ENSURE) @windows
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
-	cd $(WINDOWS_BUILD) && $(PACK) cpack -G "NSIS;ZIP" >/dev/null
-	@ls -l $(WINDOWS_BUILD)/wycenix-*-win64.exe $(WINDOWS_BUILD)/wycenix-*-win64.zip
+	cd $(call build_dir,windows) && $(PACK) cpack -G "NSIS;ZIP" >/dev/null
+	@ls -l $(call build_dir,windows)/wycenix-*-win64.exe $(call build_dir,windows)/wycenix-*-win64.zip
 
-# The same program with its tests, in build-windows-test/; they read the
-# screen with a host tool.
+# The same program with its tests, run under Wine; they read the screen with
+# a host tool.
 windows-test: host-tools
-	tools/ensure-packages $(WINDOWS_TEST_PACKAGES)
-	tools/ensure-locales $(LOCALES)
+	$(ENSURE) @windows-test
+	$(LOCALES)
 	cmake --preset windows-test
 	cmake --build --preset windows-test -j $(JOBS)
 	ctest --preset windows-test -j $(JOBS)
 
 # The program for ARM Linux (make arm64, make armhf), cross-compiled, and its
-# Debian package, in build-ARCH/. The icons are drawn by the host tool.
+# Debian package. The icons are drawn by the host tool.
 $(ARM_ARCHES): %: host-tools
-	tools/ensure-packages $(ARM_PACKAGES) $(PACKAGES_$*)
+	$(ENSURE) @$*
 	cmake --preset $*
 	$(PACK) cmake --build --preset $* -j $(JOBS) --target package
-	@ls -l build-$*/wycenix_*_$*.deb
+	@ls -l $(call build_dir,$*)/wycenix_*_$*.deb
 
-# The same program with its tests (make arm64-test, make armhf-test), in
-# build-ARCH-test/, run under QEMU; they read the screen with a host tool.
+# The same program with its tests (make arm64-test, make armhf-test), run
+# under QEMU; they read the screen with a host tool.
 $(ARM_ARCHES:=-test): %-test: host-tools
-	tools/ensure-packages $(ARM_PACKAGES) $(PACKAGES_$*) $(ARM_TEST_PACKAGES)
+	$(ENSURE) @$* @arm-test
 	cmake --preset $*-test
 	cmake --build --preset $*-test -j $(JOBS)
 	ctest --preset $*-test -j $(JOBS)
 
-# The web site, compiled to WebAssembly: static files in $(WEB_BUILD)/site/.
+# The web site, compiled to WebAssembly: static files in its build's site/.
 # Its page, manifest, service worker and icons come from the host tools.
 web: host-tools
-	tools/ensure-packages $(WEB_PACKAGES)
+	$(ENSURE) @web
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
-	@echo "The site: $(WEB_BUILD)/site/"
+	@echo "The site: $(call build_dir,web)/site/"
 
 # The site on this machine, for a person to open in a browser.
 serve-web: web
-	node harness/serve-static.mjs $(WEB_BUILD)/site 8080
+	node harness/serve-static.mjs $(call build_dir,web)/site 8080
 
-# The same site with its tests, in build-web-test/; a host tool writes their
-# cases.
+# The same site with its tests; a host tool writes their cases.
 web-test-build: host-tools
-	tools/ensure-packages $(WEB_TEST_PACKAGES)
+	$(ENSURE) @web-test
 	$(ENSURE_NPM)
 	cmake --preset web-test
 	cmake --build --preset web-test -j $(JOBS)
@@ -193,26 +168,27 @@ $(NPM_BUILD)/%/node_modules: %/package-lock.json %/package.json
 # Bytes of the site and its time to the first input against a page of
 # static controls.
 web-bench: web-test-build $(NPM_BUILD)/tests/ui/web/node_modules $(NPM_BUILD)/bench/lighthouse/node_modules
-	node bench/web.mjs $(WEB_TEST_BUILD) $(NPM_BUILD)/tests/ui/web 100
-	node bench/lighthouse.mjs $(WEB_TEST_BUILD) $(NPM_BUILD)/bench/lighthouse 3
+	node bench/web.mjs $(call build_dir,web-test) $(NPM_BUILD)/tests/ui/web 100
+	node bench/lighthouse.mjs $(call build_dir,web-test) $(NPM_BUILD)/bench/lighthouse 3
 
 # The site as a phone shows it, prices typed and totals computed: the site
 # and the browser the web tests drive, without their build.
 web-screenshot: web $(NPM_BUILD)/tests/ui/web/node_modules
-	tools/ensure-packages chromium
-	node tools/web-screenshot.mjs $(WEB_BUILD) $(NPM_BUILD)/tests/ui/web
+	$(ENSURE) chromium
+	node tools/web-screenshot.mjs $(call build_dir,web) $(NPM_BUILD)/tests/ui/web
 
 # Every artifact of the committed sources, checksummed and described, in
 # dist/ (see tools/release for signing).
 release:
-	tools/ensure-packages $(RELEASE_PACKAGES)
+	$(ENSURE) @release
 	tools/release
 
 # Two releases from two clones give the same bytes, and each artifact holds
-# what it should; then a signed one verifies.
+# what it should; then a signed one verifies. The sessions click where the
+# build's cases say.
 release-test: build
-	tools/ensure-packages $(TEST_PACKAGES)
-	tests/release/release_test.sh $(BUILD)/tests/clickpoints.txt
+	$(ENSURE) @release-test
+	tests/release/release_test.sh $(call build_dir,test)/tests/clickpoints.txt
 
 # The README's commands and the release in a fresh Debian of the given
 # release (bookworm, trixie), as root: see tools/distro-test.
@@ -221,4 +197,4 @@ distro-test:
 	tools/distro-test $(DEBIAN)
 
 clean:
-	rm -rf $(BUILD) build-* dist
+	rm -rf $(call build_dir) build-release build-npm build-distro dist

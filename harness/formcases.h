@@ -182,11 +182,8 @@ inline constexpr auto kOverflowCases = std::to_array<OverflowCase>({
     {"infinities cancel", {"1e999", "-1e999"}, false},
 });
 
-// The heading's colour on the backgrounds a theme may give the window. The
-// dark green stays exactly as drawn wherever it reaches the 3 : 1 that its
-// large bold text needs; elsewhere it is the same green, darker on a
-// background lighter than itself and lighter on a darker one, by the least
-// 8-bit step that reaches 3 : 1.
+// The heading's colour on the backgrounds a theme may give the window, by the
+// rule that ui/legiblecolor.h states.
 struct Color {
     int red, green, blue;
     friend constexpr bool operator==(const Color&, const Color&) = default;

@@ -4,10 +4,8 @@
 #
 # no_fused_multiply_add.sh OBJDUMP PROGRAM
 # The program holds no fused multiply-add instruction (x86-64's FMA, arm64's
-# fmadd and fmla, 32-bit ARM's vfma): each double operation of a total or of
-# the heading's contrast is rounded on its own, so every machine decides
-# alike. A compiler fuses them unless told not to, wherever the processor
-# has them; a target built without the project's options would bring them.
+# fmadd and fmla, 32-bit ARM's vfma): why, cmake/WycenixOptions.cmake says.
+# A target built without the project's options would bring them.
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: no_fused_multiply_add.sh OBJDUMP PROGRAM" >&2; exit 2; }
 objdump=$1 program=$2

@@ -24,5 +24,7 @@ check_notices "$site" musl.txt=/usr/share/emscripten/system/lib/libc/musl/COPYRI
 for component in musl "libc++" "libc++abi" Emscripten; do
   grep -qx "$component" "$site/licenses/README.txt" || fail "the site's notices do not name $component"
 done
-[[ "$(head -n 5 "$site/wycenix.js")" == *"SPDX-License-Identifier: MIT"* ]] ||
+tag=SPDX-License- # written in two, so that no licence checker takes it for this file's
+tag+=Identifier
+[[ "$(head -n 5 "$site/wycenix.js")" == *"$tag: MIT"* ]] ||
   fail "wycenix.js lost emscripten's licence header"

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wycenix developers
+# SPDX-License-Identifier: MIT
+#
+# makefile_packages_test.sh SOURCE_DIR
+# What each Makefile target installs, as make -n shows it: exactly the
+# packages of its lists (tools/packages/), nothing of another architecture
+# but for make test, the release and the ARM targets, and no Wine, emscripten
+# or Chromium to time the native program.
+set -euo pipefail
+[ $# -eq 1 ] || { echo "usage: makefile_packages_test.sh SOURCE_DIR" >&2; exit 2; }
+cd "$1"
+failures=0 passed=0
+fail() { echo "FAIL $target: $*"; failures=$((failures + 1)); }
+
+# TARGET, then the lists (or packages) it installs, and whether it may name
+# another architecture's packages.
+table=(
+  "run                 | @run                          | native"
+  "build               | @native-test                  | native"
+  "asan-test           | @native-test                  | native"
+  "bench               | @bench                        | native"
+  "startup-bench       | @startup-bench                | native"
+  "package             | @package                      | native"
+  "screenshot          | @run                          | native"
+  "host-tools          | @host                         | native"
+  "windows             | @host @windows                | native"
+  "windows-test        | @host @windows-test           | native"
+  "web                 | @host @web                    | native"
+  "serve-web           | @host @web                    | native"
+  "web-test-build      | @host @web-test               | native"
+  "web-test            | @host @web-test               | native"
+  "web-bench           | @host @web-test               | native"
+  "web-screenshot      | @host @web chromium           | native"
+  "distro-test         |                               | native"
+  "clean               |                               | native"
+  "arm64               | @host @arm64                  | foreign"
+  "armhf               | @host @armhf                  | foreign"
+  "arm64-test          | @host @arm64 @arm-test        | foreign"
+  "armhf-test          | @host @armhf @arm-test        | foreign"
+  "release             | @release                      | foreign"
+  "release-test        | @native-test @release-test    | foreign"
+  "test-packages       | @test                         | foreign"
+  "test                | @test                         | foreign"
+)
+
+# Every package a list holds, sorted, a line each.
+expand() { [ $# -eq 0 ] || tools/ensure-packages --list "$@"; }
+
+targets=()
+for row in "${table[@]}"; do
+  IFS='|' read -r target lists arches <<<"$row"
+  target=${target// /} arches=${arches// /}
+  targets+=("$target")
+  # shellcheck disable=SC2086
+  want=$(expand $lists)
+  # What each tools/ensure-packages line of the target's commands names.
+  asked=$(make -n --no-print-directory "$target" 2>&1 | awk '$1 == "tools/ensure-packages" { $1 = ""; print }') ||
+    { fail "make -n failed"; continue; }
+  # shellcheck disable=SC2086
+  got=$(expand $asked)
+  [ "$got" = "$want" ] || { fail "installs [$(echo $got)], not its lists' [$(echo $want)]"; continue; }
+  if [ "$arches" = native ] && grep -q ':' <<<"$got"; then
+    fail "installs another architecture's packages: $(grep ':' <<<"$got" | tr '\n' ' ')"
+    continue
+  fi
+  if [[ $target == *bench ]] && [ "$target" != web-bench ] && grep -Eqx 'wine|wine64|emscripten|chromium' <<<"$got"; then
+    fail "installs Wine, emscripten or Chromium to time the native program"
+    continue
+  fi
+  passed=$((passed + 1))
+done
+
+# Every target of the Makefile is in the table.
+declared=$({ make -pRrq : 2>/dev/null || true; } | awk -F: '/^\.PHONY:/ { print $2 }' | tr ' ' '\n' | sed '/^$/d' | sort)
+for target in $declared; do
+  printf '%s\n' "${targets[@]}" | grep -qx "$target" || [ "$target" = all ] || fail "is not in this test's table"
+done
+
+echo "$passed passed, $failures failed"
+[ "$failures" -eq 0 ]
