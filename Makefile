@@ -184,11 +184,11 @@ release:
 	tools/release
 
 # Two releases from two clones give the same bytes, and each artifact holds
-# what it should; then a signed one verifies. The sessions click where the
-# build's cases say.
-release-test: build
+# what it should; then a signed one verifies.
+release-test:
 	$(ENSURE) @release-test
-	tests/release/release_test.sh $(call build_dir,test)/tests/clickpoints.txt
+	$(ENSURE_NPM)
+	tests/release/release_test.sh
 
 # The README's commands and the release in a fresh Debian of the given
 # release (bookworm, trixie), as root: see tools/distro-test.

@@ -6,9 +6,8 @@
 # and the Linux architectures.
 #   root    the repository under test     a, b   two clones of its commit
 #   tests   tests/release                 dist   a's release
-#   work    the test's scratch folder     points the sessions' click points
-#   version the release's version
-for variable in root tests work a b dist version points; do
+#   work    the test's scratch folder     version the release's version
+for variable in root tests work a b dist version; do
   [ -n "${!variable:-}" ] || { echo "release test: $variable is not set; run release_test.sh" >&2; exit 2; }
 done
 
@@ -20,14 +19,13 @@ release() { # CLONE LOG [VAR=VALUE...]
   (cd "$clone" && env "$@" tools/release >"$log" 2>&1) || { tail -n 40 "$log" >&2; fail "make release failed in $clone"; }
 }
 
-# Each Linux architecture: its Debian name, its RPM name, what readelf says
-# of the program inside (its class, its machine, and a flag it must carry:
-# 32-bit ARM's floating-point ABI, or "-"), and the QEMU that runs it here
-# ("-" for this machine's own).
+# Each Linux architecture: its Debian name, its RPM name, and what readelf
+# says of the program inside (its class, its machine, and a flag it must
+# carry: 32-bit ARM's floating-point ABI, or "-").
 linux_arches=(
-  "amd64 x86_64 ELF64 X86-64 - -"
-  "arm64 aarch64 ELF64 AArch64 - qemu-aarch64"
-  "armhf armv7hl ELF32 ARM hard-float qemu-arm"
+  "amd64 x86_64 ELF64 X86-64 -"
+  "arm64 aarch64 ELF64 AArch64 -"
+  "armhf armv7hl ELF32 ARM hard-float"
 )
 
 # Beside the program, the project's licence and each linked library's, copied

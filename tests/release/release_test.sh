@@ -2,19 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# release_test.sh CLICK_POINTS   (make release-test)
+# release_test.sh   (make release-test)
 # Makes a release of the commit checked out, as a user would from a clone,
 # then runs each check of checks/ against it, in order (each says what it
 # checks): the artifacts and their sums, the source archive, the Linux
-# packages, the ARM packages installed and used (a session clicking
-# CLICK_POINTS, webcases --click-points), the licence notices, the bill of
-# materials, a build from the source archive, the refusals, a second release
-# elsewhere with the same sums, and a signed release. A check that fails says
-# why; the others still run, and the last line counts them.
+# packages, the licence notices, the bill of materials, a build from the
+# source archive, the refusals, a second release elsewhere with the same
+# sums, and a signed release. A check that fails says why; the others still
+# run, and the last line counts them. Each architecture's Debian package is
+# installed and used by the package test of its own build (make test).
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: release_test.sh CLICK_POINTS" >&2; exit 2; }
-points=$(realpath "$1")
-[ -s "$points" ] || { echo "release test: no click points in $1" >&2; exit 2; }
+[ $# -eq 0 ] || { echo "usage: release_test.sh" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tests=$root/tests/release
 work=$(mktemp -d /tmp/wycenix-release-test.XXXXXX)
@@ -33,7 +31,7 @@ a=$work/a/wycenix
 b=$work/another/folder/wycenix
 dist=$a/dist
 version=unknown # until the release's configure says
-export root tests work a b dist version points
+export root tests work a b dist version
 # shellcheck source=common.sh
 . "$tests/common.sh"
 git clone -q --no-hardlinks "$root" "$a"

@@ -39,7 +39,7 @@ table=(
   "arm64-test          | @host @arm64 @arm-test        | foreign"
   "armhf-test          | @host @armhf @arm-test        | foreign"
   "release             | @release                      | foreign"
-  "release-test        | @native-test @release-test    | foreign"
+  "release-test        | @release-test                 | foreign"
   "test-packages       | @test                         | foreign"
   "test                | @test                         | foreign"
 )
