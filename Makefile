@@ -167,15 +167,15 @@ $(NPM_BUILD)/%/node_modules: %/package-lock.json %/package.json
 
 # Bytes of the site and its time to the first input against a page of
 # static controls.
-web-bench: web-test-build $(NPM_BUILD)/tests/ui/web/node_modules $(NPM_BUILD)/bench/lighthouse/node_modules
-	node bench/web.mjs $(call build_dir,web-test) $(NPM_BUILD)/tests/ui/web 100
+web-bench: web-test-build $(NPM_BUILD)/harness/node_modules $(NPM_BUILD)/bench/lighthouse/node_modules
+	node bench/web.mjs $(call build_dir,web-test) $(NPM_BUILD)/harness 100
 	node bench/lighthouse.mjs $(call build_dir,web-test) $(NPM_BUILD)/bench/lighthouse 3
 
 # The site as a phone shows it, prices typed and totals computed: the site
 # and the browser the web tests drive, without their build.
-web-screenshot: web $(NPM_BUILD)/tests/ui/web/node_modules
+web-screenshot: web $(NPM_BUILD)/harness/node_modules
 	$(ENSURE) chromium
-	node tools/web-screenshot.mjs $(call build_dir,web) $(NPM_BUILD)/tests/ui/web
+	node tools/web-screenshot.mjs $(call build_dir,web) $(NPM_BUILD)/harness
 
 # Every artifact of the committed sources, checksummed and described, in
 # dist/ (see tools/release for signing).

@@ -7,7 +7,7 @@
 // against a floor: a page with the same 43 controls as static HTML, no
 // script, no style sheet. Loads alternate between the two, each in a fresh
 // browser context (nothing cached), in Debian's Chromium; medians and
-// quartiles; Playwright from MODULES (tests/ui/web's lock file installed
+// quartiles; Playwright from MODULES (harness/'s lock file installed
 // there). A measurement, not a test.
 import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -26,7 +26,7 @@ const loads = Math.max(20, Number(loadsText));
 const site = join(build, "site");
 const require = createRequire(resolve(modules) + "/");
 const { chromium } = require("playwright-core");
-const cases = JSON.parse(readFileSync(join(build, "tests/ui/web/cases.json"), "utf8"));
+const cases = JSON.parse(readFileSync(join(build, "harness/cases.json"), "utf8"));
 
 function files(folder) {
   return readdirSync(folder).flatMap((name) => {
