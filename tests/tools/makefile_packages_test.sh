@@ -74,7 +74,7 @@ done
 # Every target of the Makefile is in the table.
 declared=$({ make -pRrq : 2>/dev/null || true; } | awk -F: '/^\.PHONY:/ { print $2 }' | tr ' ' '\n' | sed '/^$/d' | sort)
 for target in $declared; do
-  printf '%s\n' "${targets[@]}" | grep -qx "$target" || [ "$target" = all ] || fail "is not in this test's table"
+  [[ " ${targets[*]} all " == *" $target "* ]] || fail "is not in this test's table"
 done
 
 echo "$passed passed, $failures failed"
