@@ -77,7 +77,7 @@ set(CPACK_RPM_CHANGELOG_FILE ${rpm_changelog})
 # The same bytes from the same commit, whenever and wherever it is built:
 # times from SOURCE_DATE_EPOCH, and no build host's name. CPack has no
 # variable for a weak dependency, so Qt's translations (as above, by Fedora's
-# name) are recommended in the same part of the spec.
+# name) are recommended among these lines of the RPM's header.
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
 %define _buildhost wycenix.build
