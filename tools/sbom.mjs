@@ -124,7 +124,12 @@ function Licence(name) {
 
 const sha256 = (file) => createHash("sha256").update(readFileSync(file)).digest("hex");
 const version = args.version;
-const artifacts = readdirSync(args.dist).filter((name) => !/^SHA256SUMS|\.cdx\.json$/.test(name)).sort();
+// The artifacts are dist's files; its folders are the repositories, which
+// hold the same packages again.
+const artifacts = readdirSync(args.dist, { withFileTypes: true })
+  .filter((entry) => entry.isFile() && !/^SHA256SUMS|\.cdx\.json$/.test(entry.name))
+  .map((entry) => entry.name)
+  .sort();
 const exeComponents = LinkedComponents(args["exe-components"]);
 const siteComponents = LinkedComponents(args["site-components"]);
 
