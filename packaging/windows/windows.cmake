@@ -59,5 +59,24 @@ set(template_dir ${CMAKE_CURRENT_BINARY_DIR}/nsis)
 file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in template)
 string(REGEX REPLACE "  !insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*\n" "" template "${template}")
 string(REPLACE ";Languages\n" ";Languages\n\n  !insertmacro MUI_LANGUAGE \"${WYCENIX_NSIS_LANGUAGE}\"\n" template "${template}")
+
+# Run over an installed Wycenix, the installer offers to remove it first with
+# its own uninstaller (a silent install does so without asking), so that no
+# file of the old version stays behind and one entry stands among the
+# installed programs. It asks in its own language (makensis reads the script
+# as UTF-8).
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+foreach(pair IN ITEMS
+    "is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?|jest już zainstalowany.$\\n$\\nCzy przed instalacją nowej wersji odinstalować poprzednią?"
+    "\"Uninstall failed.\"|\"Nie udało się odinstalować poprzedniej wersji.\"")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 english)
+  list(GET pair 1 polish)
+  string(FIND "${template}" "${english}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "CMake's NSIS template no longer says \"${english}\": the installer's upgrade texts need a look")
+  endif()
+  string(REPLACE "${english}" "${polish}" template "${template}")
+endforeach()
 file(WRITE ${template_dir}/NSIS.template.in "${template}")
 list(PREPEND CMAKE_MODULE_PATH ${template_dir})

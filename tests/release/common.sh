@@ -13,6 +13,13 @@ done
 
 fail() { echo "release test: $*" >&2; exit 1; }
 
+# Made by the checks, for the checks after them: a release of the commit
+# signed with throwaway keys (95-signed), and the next version's
+# (96-next-release).
+signed=$work/signed
+next=$work/next
+next_version() { echo "${version%.*}.$((${version##*.} + 1))"; }
+
 release() { # CLONE LOG [VAR=VALUE...]
   local clone=$1 log=$2
   shift 2
@@ -36,5 +43,37 @@ check_notices() { # FOLDER NOTICE=DEBIAN_FILE...
   cmp -s "$folder/LICENSE.txt" "$root/LICENSE" || fail "$folder has not the project's LICENSE.txt"
   for pair in "$@"; do
     cmp -s "$folder/licenses/${pair%%=*}" "${pair#*=}" || fail "$folder/licenses/${pair%%=*} is not ${pair#*=}"
+  done
+}
+
+# The release key's fingerprint, once 95-signed has made it in GNUPGHOME.
+release_key() {
+  gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }' | grep . ||
+    fail "no release key in $GNUPGHOME"
+}
+
+# Changes one byte of FILE, at the first match of PATTERN (grep -b), so that
+# a signature over it no longer holds.
+alter_byte() { # FILE PATTERN
+  local at old
+  at=$(grep -bo -m 1 -- "$2" "$1" | head -n 1 | cut -d: -f1)
+  [ -n "$at" ] || fail "$1 holds no $2 to alter"
+  old=$(dd if="$1" bs=1 skip="$at" count=1 2>/dev/null)
+  if [ "$old" = x ]; then printf y; else printf x; fi | dd of="$1" bs=1 seek="$at" count=1 conv=notrunc 2>/dev/null
+}
+
+# Serves FOLDER on 127.0.0.1 as any static host would, until the check ends;
+# sets served_at to its address.
+serve() { # FOLDER
+  local log=$work/serve.$BASHPID.log deadline=$((SECONDS + 30))
+  node "$root/harness/serve-static.mjs" "$1" 0 >"$log" 2>&1 &
+  server=$!
+  trap 'kill "$server" 2>/dev/null || true' EXIT
+  served_at=""
+  until [ -n "$served_at" ]; do
+    kill -0 "$server" 2>/dev/null || { cat "$log" >&2; fail "the static server did not start"; }
+    [ $SECONDS -lt $deadline ] || fail "the static server said no address within 30 s"
+    sleep 0.1
+    served_at=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$log" || true)
   done
 }

@@ -5,25 +5,25 @@
 # A release signed with throwaway keys: its signature verifies and fails
 # on a changed SHA256SUMS, the Windows programs verify and are the unsigned
 # ones with their signatures removed, and the installer, run silently under
-# Wine, installs signed programs and leaves a signed uninstaller.
+# Wine, installs signed programs and leaves a signed uninstaller (which stay
+# installed for 99-windows-upgrade).
 set -euo pipefail
 # shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"
 
 mkdir -m 700 "$GNUPGHOME"
 gpg --batch --quiet --passphrase '' --quick-gen-key "Wycenix test <release-test@wycenix.invalid>" ed25519 sign 1d
-fingerprint=$(gpg --batch --with-colons --list-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
+fingerprint=$(release_key)
 gpg --batch --export "$fingerprint" >"$work/public.gpg"
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Wycenix test" -keyout "$work/key.pem" \
   -out "$work/cert.pem" 2>/dev/null
-signed=$work/signed
 release "$b" "$work/c.log" WYCENIX_DIST="$signed" WYCENIX_GPG_KEY="$fingerprint" \
   WYCENIX_CODESIGN_CERT="$work/cert.pem" WYCENIX_CODESIGN_KEY="$work/key.pem"
 (cd "$signed" && sha256sum --quiet -c SHA256SUMS) || fail "the signed release's sums do not match"
 gpgv --keyring "$work/public.gpg" "$signed/SHA256SUMS.asc" "$signed/SHA256SUMS" 2>/dev/null ||
   fail "gpgv rejects SHA256SUMS.asc"
 cp "$signed/SHA256SUMS" "$work/tampered"
-printf '%s' "$(head -c 1 "$work/tampered" | tr '0-9a-f' '1-9a-f0')" | dd of="$work/tampered" bs=1 count=1 conv=notrunc 2>/dev/null
+alter_byte "$work/tampered" '[0-9a-f]'
 if gpgv --keyring "$work/public.gpg" "$signed/SHA256SUMS.asc" "$work/tampered" 2>/dev/null; then
   fail "gpgv accepts the signature over a changed SHA256SUMS"
 fi

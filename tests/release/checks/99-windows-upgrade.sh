@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wycenix developers
+# SPDX-License-Identifier: MIT
+#
+# The next version's installer run silently over the signed one that
+# 95-signed installed, as a user upgrades under Windows (here Wine): one
+# entry stands among the installed programs, at the next version, the
+# program's folder holds the next version's files and nothing else, and its
+# uninstaller then removes the program, its shortcut and its entry.
+set -euo pipefail
+# shellcheck source=../common.sh
+. "$(dirname "$0")/../common.sh"
+[ -n "${WYCENIX_ON_DESKTOP:-}" ] || exec env WYCENIX_ON_DESKTOP=1 "$root/harness/with-desktop" "$0"
+
+raised=$(next_version)
+state=$work/wine
+export WINEPREFIX=$state/prefix
+drive_c=$WINEPREFIX/drive_c
+folder="$drive_c/Program Files/Wycenix"
+uninstall_keys="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
+wine_run() { "$root/harness/wine-run" "$state" "$@"; }
+settled() { timeout 120 wineserver -w || fail "Wine's programs did not end within 120 s"; }
+# Every installed program's entry named Wycenix, as "DisplayVersion VERSION".
+entries() {
+  wine_run reg query "$uninstall_keys" /s | tr -d '\r' | tr -s ' \t' ' ' |
+    awk '/^HKEY/ { named = 0 } /^ DisplayName REG_SZ Wycenix$/ { named = 1 } named && /^ DisplayVersion / { print "DisplayVersion", $3 }'
+}
+# The folder's files, and the next version's portable zip's with the
+# uninstaller, each as a path and its contents' sum; the programs' without
+# their signatures, which a signing time may set apart.
+sums() { # FOLDER
+  (cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort | while read -r file; do
+    if [[ $file == *.exe ]]; then
+      osslsigncode remove-signature -in "$file" -out "$work/bare.exe" >/dev/null 2>&1 || cp "$file" "$work/bare.exe"
+      echo "$file $(sha256sum <"$work/bare.exe" | cut -c 1-64)"
+    else
+      echo "$file $(sha256sum <"$file" | cut -c 1-64)"
+    fi
+  done)
+}
+
+[ -f "$folder/wycenix.exe" ] || fail "95-signed left no installed Wycenix to upgrade"
+[ "$(entries)" = "DisplayVersion $version" ] || fail "before the upgrade, the installed programs show: $(entries)"
+wine_run "$next/wycenix-$raised-win64.exe" /S >"$work/upgrade.log" 2>&1 || { cat "$work/upgrade.log" >&2; fail "the next installer failed"; }
+settled
+[ "$(entries)" = "DisplayVersion $raised" ] ||
+  fail "after the upgrade, the installed programs show, for Wycenix: $(entries | tr '\n' ';')"
+
+unzip -q "$next/wycenix-$raised-win64.zip" -d "$work/next-portable"
+cp "$folder/Uninstall.exe" "$work/next-portable/wycenix-$raised-win64/"
+diff <(sums "$work/next-portable/wycenix-$raised-win64") <(sums "$folder") >&2 ||
+  fail "the upgraded folder does not hold exactly the next version's files (above: < the next version's, > installed)"
+
+wine_run "C:\\Program Files\\Wycenix\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1 ||
+  { cat "$work/uninstall.log" >&2; fail "the uninstaller failed"; }
+# It copies itself away and runs from there: what it removes says when it
+# is done.
+deadline=$((SECONDS + 60))
+while [ -e "$folder" ] || [ -n "$(entries)" ]; do
+  [ $SECONDS -lt $deadline ] || fail "the uninstaller left, after 60 s: $(find "$folder" 2>/dev/null) $(entries)"
+  sleep 0.2
+done
+shortcuts=$(find "$drive_c" -path '*Start Menu*' -iname 'Wycenix*' 2>/dev/null)
+[ -z "$shortcuts" ] || fail "the uninstaller left the shortcuts $shortcuts"
+settled
