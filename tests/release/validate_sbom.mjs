@@ -51,7 +51,9 @@ const kNeeds = [
   [/-web\.zip$/, () => ["#musl", "#libc++", "#libc++abi", "#emscripten"]],
 ];
 const dist = process.argv[3];
-for (const name of dist ? readdirSync(dist).filter((n) => !/^SHA256SUMS|\.cdx\.json$/.test(n)) : []) {
+// Each of dist's files; its folders, the repositories, hold the same packages.
+const artifacts = dist ? readdirSync(dist, { withFileTypes: true }).filter((entry) => entry.isFile()) : [];
+for (const name of artifacts.map((entry) => entry.name).filter((n) => !/^SHA256SUMS|\.cdx\.json$/.test(n))) {
   const fail = (why) => {
     console.error(`${name}: ${why}`);
     process.exit(1);

@@ -2,23 +2,40 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# The release's files, no more and no fewer, and SHA256SUMS over all of them.
+# The release's files, no more and no fewer, and SHA256SUMS over all of them;
+# an unsigned release's repositories hold its very packages.
 set -euo pipefail
 # shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"
 
+# Each repository holds the packages again, with its indexes; the RPM's
+# metadata files are named by their sums, so only their kinds are known.
 expected=$(
   echo SHA256SUMS
   for line in "${linux_arches[@]}"; do
     read -r deb_arch rpm_arch _ <<<"$line"
     echo "wycenix_${version}_$deb_arch.deb"
     echo "wycenix-$version-1.$rpm_arch.rpm"
+    echo "apt/pool/main/w/wycenix/wycenix_${version}_$deb_arch.deb"
+    echo "apt/dists/stable/main/binary-$deb_arch/Packages"
+    echo "apt/dists/stable/main/binary-$deb_arch/Packages.gz"
+    echo "rpm/packages/wycenix-$version-1.$rpm_arch.rpm"
   done
   printf '%s\n' "wycenix-$version-web.zip" "wycenix-$version-win64.exe" "wycenix-$version-win64.zip" \
-    "wycenix-$version.cdx.json" "wycenix-$version.tar.gz"
+    "wycenix-$version.cdx.json" "wycenix-$version.tar.gz" apt/dists/stable/Release apt/wycenix.sources \
+    rpm/repodata/repomd.xml rpm/repodata/SUM-filelists.xml.gz rpm/repodata/SUM-other.xml.gz \
+    rpm/repodata/SUM-primary.xml.gz rpm/wycenix.repo
 )
-expected=$(sort <<<"$expected")
-[ "$(cd "$dist" && ls -1 | sort)" = "$expected" ] || fail "dist/ holds $(ls "$dist"), not the release's files"
+expected=$(LC_ALL=C sort <<<"$expected")
+held=$(cd "$dist" && find . -type f -printf '%P\n' | sed -E 's|^(rpm/repodata/)[0-9a-f]{64}-|\1SUM-|' | LC_ALL=C sort)
+[ "$held" = "$expected" ] || fail "dist/ does not hold the release's files: $(diff <(echo "$expected") <(echo "$held"))"
 (cd "$dist" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c SHA256SUMS fails"
-[ "$(cut -c 67- "$dist/SHA256SUMS" | sort)" = "$(echo "$expected" | grep -vx SHA256SUMS)" ] ||
+[ "$(cut -c 67- "$dist/SHA256SUMS" | LC_ALL=C sort)" = "$(cd "$dist" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort)" ] ||
   fail "SHA256SUMS does not cover every other file"
+for line in "${linux_arches[@]}"; do
+  read -r deb_arch rpm_arch _ <<<"$line"
+  cmp -s "$dist/wycenix_${version}_$deb_arch.deb" "$dist/apt/pool/main/w/wycenix/wycenix_${version}_$deb_arch.deb" ||
+    fail "the APT repository's $deb_arch package is not the release's"
+  cmp -s "$dist/wycenix-$version-1.$rpm_arch.rpm" "$dist/rpm/packages/wycenix-$version-1.$rpm_arch.rpm" ||
+    fail "the unsigned RPM repository's $rpm_arch package is not the release's"
+done

@@ -54,7 +54,11 @@ starts
 
 publish "$next/apt"
 alter_byte "$served/apt/dists/stable/InRelease" "Date: "
-if apt update; then fail "apt-get update accepts an InRelease altered by one byte"; fi
+# apt keeps the lists it had and only warns, unless asked to fail.
+if apt update --error-on=any || ! grep -q BADSIG "$work/apt.log"; then
+  cat "$work/apt.log" >&2
+  fail "apt-get update does not refuse an InRelease altered by one byte"
+fi
 apt upgrade || { cat "$work/apt.log" >&2; fail "apt-get upgrade failed"; }
 [ "$(installed)" = "$version" ] || fail "wycenix $(installed) came from a repository whose InRelease was altered"
 
