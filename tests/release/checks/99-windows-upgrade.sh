@@ -20,23 +20,16 @@ folder="$drive_c/Program Files/Wycenix"
 uninstall_keys="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
 wine_run() { "$root/harness/wine-run" "$state" "$@"; }
 settled() { timeout 120 wineserver -w || fail "Wine's programs did not end within 120 s"; }
-# Every installed program's entry named Wycenix, as "DisplayVersion VERSION".
+# Every installed program's entry whose name begins with Wycenix, as
+# "DisplayVersion VERSION".
 entries() {
   wine_run reg query "$uninstall_keys" /s | tr -d '\r' | tr -s ' \t' ' ' |
-    awk '/^HKEY/ { named = 0 } /^ DisplayName REG_SZ Wycenix$/ { named = 1 } named && /^ DisplayVersion / { print "DisplayVersion", $3 }'
+    awk '/^HKEY/ { named = 0 } /^ DisplayName REG_SZ Wycenix/ { named = 1 } named && /^ DisplayVersion / { print "DisplayVersion", $3 }'
 }
-# The folder's files, and the next version's portable zip's with the
-# uninstaller, each as a path and its contents' sum; the programs' without
-# their signatures, which a signing time may set apart.
+# Each file of FOLDER, with its sum. The programs are signed with the commit's
+# time, so the installed ones are the portable zip's byte for byte.
 sums() { # FOLDER
-  (cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort | while read -r file; do
-    if [[ $file == *.exe ]]; then
-      osslsigncode remove-signature -in "$file" -out "$work/bare.exe" >/dev/null 2>&1 || cp "$file" "$work/bare.exe"
-      echo "$file $(sha256sum <"$work/bare.exe" | cut -c 1-64)"
-    else
-      echo "$file $(sha256sum <"$file" | cut -c 1-64)"
-    fi
-  done)
+  (cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort | xargs -d '\n' sha256sum)
 }
 
 [ -f "$folder/wycenix.exe" ] || fail "95-signed left no installed Wycenix to upgrade"
