@@ -6,7 +6,7 @@
 # 95-signed installed, as a user upgrades under Windows (here Wine): one
 # entry stands among the installed programs, at the next version, the
 # program's folder holds the next version's files and nothing else, and its
-# uninstaller then removes the program, its shortcut and its entry.
+# uninstaller then removes the program, its shortcut, its entry and its key.
 set -euo pipefail
 # shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"
@@ -18,6 +18,8 @@ export WINEPREFIX=$state/prefix
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Wycenix"
 uninstall_keys="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
+# shellcheck source=/dev/null
+vendor_key="HKLM\\Software\\$(. "$b/build-release/linux/identity.sh" && echo "$WYCENIX_VENDOR")\\Wycenix"
 wine_run() { "$root/harness/wine-run" "$state" "$@"; }
 settled() { timeout 120 wineserver -w || fail "Wine's programs did not end within 120 s"; }
 # Every installed program's entry whose name begins with Wycenix, as
@@ -49,8 +51,10 @@ wine_run "C:\\Program Files\\Wycenix\\Uninstall.exe" /S >"$work/uninstall.log" 2
 # It copies itself away and runs from there: what it removes says when it
 # is done.
 deadline=$((SECONDS + 60))
-while [ -e "$folder" ] || [ -n "$(entries)" ]; do
-  [ $SECONDS -lt $deadline ] || fail "the uninstaller left, after 60 s: $(find "$folder" 2>/dev/null) $(entries)"
+vendor_key_left() { wine_run reg query "$vendor_key" >/dev/null 2>&1; }
+while [ -e "$folder" ] || [ -n "$(entries)" ] || vendor_key_left; do
+  [ $SECONDS -lt $deadline ] ||
+    fail "the uninstaller left, after 60 s: $(find "$folder" 2>/dev/null) $(entries) $(vendor_key_left && echo "$vendor_key")"
   sleep 0.2
 done
 shortcuts=$(find "$drive_c" -path '*Start Menu*' -iname 'Wycenix*' 2>/dev/null)
