@@ -29,6 +29,8 @@ Dir::State::status "$scratch/var/lib/dpkg/status";
 APT::Architecture "$(dpkg --print-architecture)";
 APT::Architectures { $(for line in "${linux_arches[@]}"; do printf '"%s"; ' "${line%% *}"; done)};
 DPkg::Options { "--root=$scratch"; };
+// The scratch root is the test's, which apt's own user may not enter.
+APT::Sandbox::User "root";
 EOF
 export APT_CONFIG=$scratch/apt.conf
 apt() { # ARG...: apt-get in the scratch root, its output kept for a failure
@@ -54,8 +56,9 @@ starts
 
 publish "$next/apt"
 alter_byte "$served/apt/dists/stable/InRelease" "Date: "
-# apt keeps the lists it had and only warns, unless asked to fail.
-if apt update --error-on=any || ! grep -q BADSIG "$work/apt.log"; then
+# apt keeps the lists it had and only warns, unless asked to fail; its words
+# for the signature's fault are gpgv's (Debian 12) or sqv's (Debian 13).
+if apt update --error-on=any || ! grep -q 'error occurred during the signature verification' "$work/apt.log"; then
   cat "$work/apt.log" >&2
   fail "apt-get update does not refuse an InRelease altered by one byte"
 fi
