@@ -8,8 +8,8 @@ set -euo pipefail
 # shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"
 
-# Each repository holds the packages again, with its indexes; the RPM's
-# metadata files are named by their sums, so only their kinds are known.
+# The RPM repository's metadata files are named by their sums, so only their
+# kinds are known.
 expected=$(
   echo SHA256SUMS
   for line in "${linux_arches[@]}"; do
@@ -27,10 +27,11 @@ expected=$(
     rpm/repodata/SUM-primary.xml.gz rpm/wycenix.repo
 )
 expected=$(LC_ALL=C sort <<<"$expected")
-held=$(cd "$dist" && find . -type f -printf '%P\n' | sed -E 's|^(rpm/repodata/)[0-9a-f]{64}-|\1SUM-|' | LC_ALL=C sort)
+files=$(cd "$dist" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+held=$(sed -E 's|^(rpm/repodata/)[0-9a-f]{64}-|\1SUM-|' <<<"$files" | LC_ALL=C sort)
 [ "$held" = "$expected" ] || fail "dist/ does not hold the release's files: $(diff <(echo "$expected") <(echo "$held"))"
 (cd "$dist" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c SHA256SUMS fails"
-[ "$(cut -c 67- "$dist/SHA256SUMS" | LC_ALL=C sort)" = "$(cd "$dist" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort)" ] ||
+[ "$(cut -c 67- "$dist/SHA256SUMS" | LC_ALL=C sort)" = "$(grep -vx SHA256SUMS <<<"$files")" ] ||
   fail "SHA256SUMS does not cover every other file"
 for line in "${linux_arches[@]}"; do
   read -r deb_arch rpm_arch _ <<<"$line"
