@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// What the page's test files share: the build's site and cases, one
+// Chromium and one server for the whole file, and pages held to a silent
+// console.
+//
+// WYCENIX_SITE: the built site; WYCENIX_WEB_CASES: the cases as JSON;
+// WYCENIX_WEB_MODULES: the folder holding node_modules/playwright-core;
+// WYCENIX_SITEGEN: the build's site writer as the build runs it (JSON: the
+// tool, its options, the site's files), for second builds of the site.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { after, before } from "node:test";
+import { launchChromium, windowReady } from "../../../harness/chromium.mjs";
+import { serve } from "../../../harness/serve-static.mjs";
+
+const require = createRequire(`${process.env.WYCENIX_WEB_MODULES}/`);
+const { chromium } = require("playwright-core");
+export const cases = JSON.parse(readFileSync(process.env.WYCENIX_WEB_CASES, "utf8"));
+// How the build ran the page writer (app/site.cmake): the site's file names,
+// as the build named them, and what the update tests run again.
+export const sitegen = JSON.parse(readFileSync(process.env.WYCENIX_SITEGEN, "utf8"));
+export const optionValue = (name) => sitegen.options[sitegen.options.indexOf(name) + 1];
+export const kManifest = optionValue("--manifest");
+export const kWasm = sitegen.files.find((file) => file.endsWith(".wasm"));
+export const kSmallestIcon = optionValue("--icon").split("=")[1];
+export const kDeadline = 10000;
+// A package of the test's own lock file (axe-core, say), by its path.
+export const resolveModule = (name) => require.resolve(name);
+
+let server;
+let chromiumRun;
+// The file's browser, and its site's address on the server, once started.
+export let browser;
+export let url;
+
+// Starts the site's server and Chromium before the calling file's tests, and
+// ends both after them.
+export function withBrowser() {
+  before(async () => {
+    server = await serve(process.env.WYCENIX_SITE);
+    url = `http://127.0.0.1:${server.address().port}/`;
+    chromiumRun = await launchChromium(chromium);
+    browser = chromiumRun.browser;
+  });
+
+  after(async () => {
+    await chromiumRun?.close();
+    server?.closeAllConnections();
+    server?.close();
+  });
+}
+
+// Polls an asynchronous condition until it holds, or the deadline passes
+// (waitForFunction takes a promise for a truthy answer). True when it held.
+export async function until(condition) {
+  const deadline = Date.now() + kDeadline;
+  while (Date.now() < deadline) {
+    if (await condition()) return true;
+    await new Promise((later) => setTimeout(later, 50));
+  }
+  return false;
+}
+
+// A fresh page in its own context, the window ready for input (the focus in
+// Text1), with every console message and page error recorded.
+export async function openPage({ locale = "pl-PL", colorScheme = "light", forcedColors = "none", viewport } = {}) {
+  const context = await browser.newContext({ locale, colorScheme, forcedColors, viewport: viewport ?? { width: 800, height: 600 },
+  });
+  const page = await context.newPage();
+  watch(page);
+  await page.goto(url);
+  await ready(page);
+  return page;
+}
+
+// Every console error or warning and every page error of the page, kept
+// with it; closePage holds each page to having none.
+export const kConsole = new WeakMap();
+export function watch(page) {
+  const messages = [];
+  kConsole.set(page, messages);
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warning")
+      messages.push(`${message.type()}: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => messages.push(`page error: ${error.message}`));
+}
+
+export const ready = (page) => windowReady(page, kDeadline);
+
+// Closes the page's context, then fails if the page said anything on its
+// console from load to close.
+export async function closePage(page) {
+  await page.context().close();
+  assert.deepEqual(kConsole.get(page), [], `console messages of ${page.url()}`);
+}
+
+// The service worker has stored the site and is in charge of the page: it
+// claims it once active.
+export const workerInCharge = (page) =>
+  page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kDeadline });
+
+// A server and every connection it holds, gone.
+export async function stop(server) {
+  server.closeAllConnections();
+  await new Promise((closed) => server.close(closed));
+}
+
+export const value = (page, id) => page.inputValue(`#${id}`);
+
+// Reloads the page, and "Oblicz" with 100 in Text1 gives 78 and 100.
+export async function reloadAndCompute(page) {
+  await page.reload();
+  await ready(page);
+  await page.keyboard.type("100");
+  await page.click("#Command1");
+  assert.equal(await value(page, "Text16"), "78");
+  assert.equal(await value(page, "Text17"), "100");
+}
