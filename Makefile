@@ -8,8 +8,11 @@
 # architecture's packages. tests/tools/makefile_packages_test.sh holds each
 # target to its list.
 JOBS ?= $(shell nproc)
-# A preset's build folder, as CMakePresets.json names it.
-build_dir = $(shell cmake -DPRESET=$(1) -P cmake/PresetDir.cmake)
+# $(call in_build,PRESET) COMMAND runs COMMAND with $$dir set to the
+# preset's build folder, as CMakePresets.json names it. The recipe's shell
+# reads it, not make: make expands a whole recipe before its first line runs,
+# so on a fresh machine cmake would not be installed yet.
+in_build = dir=$$(cmake -DPRESET=$(1) -P cmake/PresetDir.cmake) &&
 ENSURE := tools/ensure-packages
 # npm, unless the machine's Node.js brings its own (one not built by Debian
 # does, and Debian's npm would not install beside it).
@@ -33,7 +36,7 @@ run:
 	$(ENSURE) @run
 	cmake --preset run
 	cmake --build --preset run -j $(JOBS) --target wycenix
-	$(call build_dir,run)/app/wycenix
+	$(call in_build,run) "$$dir/app/wycenix"
 
 # Every suite: the machine's own build's (with the bounded fuzzer run), the
 # Windows build's under Wine, the web build's under Node and in Chromium, the
@@ -69,30 +72,30 @@ bench:
 	$(ENSURE) @bench
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS) --target calc_bench
-	$(call build_dir,bench)/bench/calc_bench
+	$(call in_build,bench) "$$dir/bench/calc_bench"
 
 # Start-up time and memory of the program against a bare Qt window.
 startup-bench:
 	$(ENSURE) @startup-bench
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS) --target wycenix startup_probe startup_floor
-	bench/startup.sh $(call build_dir,bench) 40
+	$(call in_build,bench) bench/startup.sh "$$dir" 40
 
 # The Debian package, from the program's build.
 package:
 	$(ENSURE) @package
 	cmake --preset run
 	$(PACK) cmake --build --preset run -j $(JOBS) --target package
-	@ls -l $(call build_dir,run)/wycenix_*.deb
+	@$(call in_build,run) ls -l "$$dir"/wycenix_*.deb
 
 # The window as drawn without a display, for a look at the layout.
 screenshot:
 	$(ENSURE) @run
 	cmake --preset run
 	cmake --build --preset run -j $(JOBS) --target render_form1
-	$(call build_dir,run)/hosttools/render_form1 $(call build_dir,run)/form1.png
-	$(call build_dir,run)/hosttools/render_form1 $(call build_dir,run)/form1@2x.png 2
-	@echo "Wrote $(call build_dir,run)/form1.png and $(call build_dir,run)/form1@2x.png"
+	$(call in_build,run) "$$dir/hosttools/render_form1" "$$dir/form1.png"
+	$(call in_build,run) "$$dir/hosttools/render_form1" "$$dir/form1@2x.png" 2
+	@$(call in_build,run) echo "Wrote $$dir/form1.png and $$dir/form1@2x.png"
 
 # The tools that run on the build machine for the Windows, web and ARM
 # builds and their tests.
@@ -107,8 +110,8 @@ windows: host-tools
 	$(ENSURE) @windows
 	cmake --preset windows
 	cmake --build --preset windows -j $(JOBS)
-	cd $(call build_dir,windows) && $(PACK) cpack -G "NSIS;ZIP" >/dev/null
-	@ls -l $(call build_dir,windows)/wycenix-*-win64.exe $(call build_dir,windows)/wycenix-*-win64.zip
+	$(call in_build,windows) cd "$$dir" && $(PACK) cpack -G "NSIS;ZIP" >/dev/null
+	@$(call in_build,windows) ls -l "$$dir"/wycenix-*-win64.exe "$$dir"/wycenix-*-win64.zip
 
 # The same program with its tests, run under Wine; they read the screen with
 # a host tool.
@@ -125,7 +128,7 @@ $(ARM_ARCHES): %: host-tools
 	$(ENSURE) @$*
 	cmake --preset $*
 	$(PACK) cmake --build --preset $* -j $(JOBS) --target package
-	@ls -l $(call build_dir,$*)/wycenix_*_$*.deb
+	@$(call in_build,$*) ls -l "$$dir"/wycenix_*_$*.deb
 
 # The same program with its tests (make arm64-test, make armhf-test), run
 # under QEMU; they read the screen with a host tool.
@@ -141,11 +144,11 @@ web: host-tools
 	$(ENSURE) @web
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
-	@echo "The site: $(call build_dir,web)/site/"
+	@$(call in_build,web) echo "The site: $$dir/site/"
 
 # The site on this machine, for a person to open in a browser.
 serve-web: web
-	node harness/serve-static.mjs $(call build_dir,web)/site 8080
+	$(call in_build,web) node harness/serve-static.mjs "$$dir/site" 8080
 
 # The same site with its tests; a host tool writes their cases.
 web-test-build: host-tools
@@ -168,14 +171,14 @@ $(NPM_BUILD)/%/node_modules: %/package-lock.json %/package.json
 # Bytes of the site and its time to the first input against a page of
 # static controls.
 web-bench: web-test-build $(NPM_BUILD)/harness/node_modules $(NPM_BUILD)/bench/lighthouse/node_modules
-	node bench/web.mjs $(call build_dir,web-test) $(NPM_BUILD)/harness 100
-	node bench/lighthouse.mjs $(call build_dir,web-test) $(NPM_BUILD)/bench/lighthouse 3
+	$(call in_build,web-test) node bench/web.mjs "$$dir" $(NPM_BUILD)/harness 100
+	$(call in_build,web-test) node bench/lighthouse.mjs "$$dir" $(NPM_BUILD)/bench/lighthouse 3
 
 # The site as a phone shows it, prices typed and totals computed: the site
 # and the browser the web tests drive, without their build.
 web-screenshot: web $(NPM_BUILD)/harness/node_modules
 	$(ENSURE) chromium
-	node tools/web-screenshot.mjs $(call build_dir,web) $(NPM_BUILD)/harness
+	$(call in_build,web) node tools/web-screenshot.mjs "$$dir" $(NPM_BUILD)/harness
 
 # Every artifact of the committed sources, checksummed and described, in
 # dist/ (see tools/release for signing).
@@ -196,5 +199,7 @@ DEBIAN ?= trixie
 distro-test:
 	tools/distro-test $(DEBIAN)
 
+# Every build folder, but nothing mounted inside one (see tools/clean).
 clean:
-	rm -rf $(call build_dir) build-release build-npm build-distro dist
+	$(ENSURE) cmake
+	$(call in_build,) tools/clean $$dir build-release build-npm build-distro dist

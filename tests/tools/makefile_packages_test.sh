@@ -6,7 +6,10 @@
 # What each Makefile target installs, as make -n shows it: exactly the
 # packages of its lists (tools/packages/), nothing of another architecture
 # but for make test, the release and the ARM targets, and no Wine, emscripten
-# or Chromium to time the native program.
+# or Chromium to time the native program. And each target's commands are the
+# same whether cmake is installed or not: on a fresh machine every target is
+# the first command, and make expands its recipe before the recipe's first
+# line has installed anything.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: makefile_packages_test.sh SOURCE_DIR" >&2; exit 2; }
 cd "$1"
@@ -33,7 +36,7 @@ table=(
   "web-bench           | @host @web-test               | native"
   "web-screenshot      | @host @web chromium           | native"
   "distro-test         |                               | native"
-  "clean               |                               | native"
+  "clean               | cmake                         | native"
   "arm64               | @host @arm64                  | foreign"
   "armhf               | @host @armhf                  | foreign"
   "arm64-test          | @host @arm64 @arm-test        | foreign"
@@ -47,6 +50,18 @@ table=(
 # Every package a list holds, sorted, a line each.
 expand() { [ $# -eq 0 ] || tools/ensure-packages --list "$@"; }
 
+# The PATH with every command but cmake, as on a machine without it.
+without_cmake=$(mktemp -d)
+trap 'rm -rf "$without_cmake"' EXIT
+IFS=: read -ra path_dirs <<<"$PATH"
+for path_dir in "${path_dirs[@]}"; do
+  for command in "$path_dir"/*; do
+    name=${command##*/}
+    [ "$name" = cmake ] || [ -e "$without_cmake/$name" ] || [ ! -x "$command" ] || ln -s "$command" "$without_cmake/$name"
+  done
+done
+make=$(command -v make)
+
 targets=()
 for row in "${table[@]}"; do
   IFS='|' read -r target lists arches <<<"$row"
@@ -57,6 +72,13 @@ for row in "${table[@]}"; do
   # What each tools/ensure-packages line of the target's commands names.
   asked=$(make -n --no-print-directory "$target" 2>&1 | awk '$1 == "tools/ensure-packages" { $1 = ""; print }') ||
     { fail "make -n failed"; continue; }
+  commands=$("$make" -n --no-print-directory "$target" 2>&1)
+  commands_without_cmake=$(PATH=$without_cmake "$make" -n --no-print-directory "$target" 2>&1) || true
+  if [ "$commands" != "$commands_without_cmake" ]; then
+    fail "runs other commands without cmake:"
+    diff <(echo "$commands") <(echo "$commands_without_cmake") | sed 's/^/  /' || true
+    continue
+  fi
   # shellcheck disable=SC2086
   got=$(expand $asked)
   [ "$got" = "$want" ] || { fail "installs [$(echo $got)], not its lists' [$(echo $want)]"; continue; }
