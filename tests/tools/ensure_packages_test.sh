@@ -7,7 +7,11 @@
 # database is a table of this test's own: a dpkg and a dpkg-query that read
 # it stand first on PATH. Multiarch is the point: a library installed for
 # two architectures, a package installed for a foreign one only, an
-# arch-independent one asked for by architecture.
+# arch-independent one asked for by architecture. Then what --list makes of
+# @LIST, on lists of the test's own beside a copy of ensure-packages (a list
+# that is missing, one that takes itself in, a last line without its
+# newline, a word the shell would glob), and on the project's own lists
+# against a reading of them by awk, which expands nothing.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: ensure_packages_test.sh ENSURE_PACKAGES" >&2; exit 2; }
 ensure_packages=$(realpath "$1")
@@ -45,7 +49,8 @@ failures=0
 while IFS='|' read -r asked status output; do
   [ -n "$asked" ] || continue
   got_status=0
-  got=$(PATH="$work/bin:$PATH" "$ensure_packages" --check $asked 2>&1) || got_status=$?
+  read -ra words <<<"$asked"
+  got=$(PATH="$work/bin:$PATH" "$ensure_packages" --check "${words[@]}" 2>&1) || got_status=$?
   if [ "$got_status" != "$status" ] || [ "$got" != "$output" ]; then
     echo "FAIL ensure-packages --check $asked: status $got_status, said '$got'; wanted $status, '$output'" >&2
     failures=$((failures + 1))
@@ -61,5 +66,64 @@ oldtool|1|oldtool
 nosuchpackage|1|nosuchpackage
 libc6 qt6ct fonts-liberation:arm64 nosuchpackage|1|qt6ct nosuchpackage
 CASES
+
+mkdir -p "$work/copy/packages"
+cp "$ensure_packages" "$work/copy/ensure-packages"
+# A name the shell's glob would turn into these files' names if it expanded.
+touch "$work/copy/libglobbed" "$work/copy/libother"
+printf 'alpha\n@inner # a comment\n  beta:arm64   gamma  \n' >"$work/copy/packages/outer"
+printf 'delta\nlast-without-newline' >"$work/copy/packages/inner"
+printf 'alpha\n@nosuchlist\n' >"$work/copy/packages/takes-missing"
+printf 'alpha\n@loop-b\n' >"$work/copy/packages/loop-a"
+printf '@loop-a\n' >"$work/copy/packages/loop-b"
+printf 'alpha\nlib*\n' >"$work/copy/packages/globbing"
+# ASKED | WANTED STATUS | WANTED OUTPUT (names a line, or the start of the error)
+while IFS='|' read -r asked status output; do
+  [ -n "$asked" ] || continue
+  got_status=0
+  read -ra words <<<"$asked"
+  got=$(cd "$work/copy" && ./ensure-packages --list "${words[@]}" 2>&1 | tr '\n' ' ') || got_status=$?
+  if [ "$got_status" != "$status" ] || [[ $got != "$output"* ]]; then
+    echo "FAIL ensure-packages --list $asked: status $got_status, said '$got'; wanted $status, '$output'" >&2
+    failures=$((failures + 1))
+  fi
+done <<'CASES'
+@outer|0|alpha beta:arm64 delta gamma last-without-newline 
+@inner zeta|0|delta last-without-newline zeta 
+@takes-missing|2|ensure-packages: no list
+@takes-missing alpha|2|ensure-packages: no list
+@loop-a|2|ensure-packages: @loop-a takes itself in
+@globbing|2|ensure-packages: 'lib*' in @globbing is not a Debian package's name
+lib*|2|ensure-packages: 'lib*' is not a Debian package's name
+CASES
+# --check fails on a missing list before it asks dpkg anything.
+if got=$(PATH="$work/bin:$PATH" "$work/copy/ensure-packages" --check @takes-missing libc6 2>&1) ||
+  [[ $got != "ensure-packages: no list"* ]]; then
+  echo "FAIL ensure-packages --check with a missing list inside another said '$got' and did not fail" >&2
+  failures=$((failures + 1))
+fi
+
+# Each of the project's lists, read by awk: comments and blanks dropped,
+# @LIST taken in, each name as written.
+project_lists=$(dirname "$ensure_packages")/packages
+for list in "$project_lists"/*; do
+  want=$(awk -v dir="$project_lists" '
+    function take(file,   line, count, i, words) {
+      while ((getline line <file) > 0) {
+        sub(/#.*/, "", line)
+        count = split(line, words, /[ \t]+/)
+        for (i = 1; i <= count; i++)
+          if (words[i] ~ /^@/) take(dir "/" substr(words[i], 2)); else if (words[i] != "") print words[i]
+      }
+      close(file)
+    }
+    BEGIN { take(ARGV[1]); ARGV[1] = "" }' "$list" | LC_ALL=C sort -u)
+  got=$("$ensure_packages" --list "@${list##*/}") || { echo "FAIL --list @${list##*/} failed" >&2; failures=$((failures + 1)); continue; }
+  [ "$got" = "$want" ] || {
+    echo "FAIL --list @${list##*/} gave [$(echo $got)], not what the list says [$(echo $want)]" >&2
+    failures=$((failures + 1))
+  }
+done
+
 [ "$failures" -eq 0 ] || exit 1
-echo "ensure-packages tells each architecture's packages apart"
+echo "ensure-packages tells each architecture's packages apart and reads every list whole"
