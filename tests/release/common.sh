@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 #
 # What every check of the release test shares: where things are (the driver,
-# release_test.sh, exports them), how a check fails, how a release is made,
-# and the Linux architectures.
+# release_test.sh, exports them), how a check fails (exit 77 says it could
+# not run here), how a release is made, and the Linux architectures.
 #   root    the repository under test     a, b   two clones of its commit
 #   tests   tests/release                 dist   a's release
 #   work    the test's scratch folder     version the release's version
@@ -13,9 +13,9 @@ done
 
 fail() { echo "release test: $*" >&2; exit 1; }
 
-# Made by the checks, for the checks after them: a release of the commit
-# signed with throwaway keys (95-signed), and the next version's
-# (96-next-release).
+# Made by a check, for those that name it on their "# Needs:" line: a
+# release of the commit signed with throwaway keys (95-signed), and the next
+# version's (96-next-release).
 signed=$work/signed
 next=$work/next
 next_version() { echo "${version%.*}.$((${version##*.} + 1))"; }

@@ -5,6 +5,7 @@
 # The next version, as a maintainer makes it: the same tree with its version
 # raised and a changelog entry for it, committed, then released with the
 # same keys as 95-signed's. The checks after this one upgrade to it.
+# Needs: 95-signed
 set -euo pipefail
 # shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"

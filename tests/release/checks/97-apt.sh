@@ -10,10 +10,11 @@
 # in InRelease is refused and installs nothing; the successor itself upgrades
 # it and starts; and wycenix:arm64 and wycenix:armhf come from the same
 # repository through multiarch, checked against its signature.
+# Needs: 95-signed 96-next-release
 set -euo pipefail
 # shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"
-[ "$(id -u)" -eq 0 ] || { echo "release test: installing with dpkg needs root; the APT check is skipped"; exit 0; }
+[ "$(id -u)" -eq 0 ] || { echo "release test: installing with dpkg needs root; the APT check is skipped"; exit 77; }
 
 raised=$(next_version)
 scratch=$work/apt-root

@@ -8,6 +8,7 @@
 # lists wycenix for each architecture and downloads each package, whose
 # signature rpm -K checks against the release key. The same repository with
 # one byte of repomd.xml altered is refused.
+# Needs: 95-signed
 set -euo pipefail
 # shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"

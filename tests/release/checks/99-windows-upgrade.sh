@@ -7,6 +7,7 @@
 # entry stands among the installed programs, at the next version, the
 # program's folder holds the next version's files and nothing else, and its
 # uninstaller then removes the program, its shortcut, its entry and its key.
+# Needs: 95-signed 96-next-release
 set -euo pipefail
 # shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"
