@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wycenix developers
+# SPDX-License-Identifier: MIT
+#
+# The RPM repository beside the APT one: createrepo_c's layout over copies
+# of the .rpms, dated with the commit, with the wycenix.repo users add; when
+# the release's OpenPGP key is given, each package and repomd.xml are signed
+# with it.
+set -euo pipefail
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
+
+say "RPM repository"
+rpm_repo=$out/rpm
+mkdir -p "$rpm_repo/packages"
+cp "$out/$name"-*.rpm "$rpm_repo/packages/"
+if [ -n "${WYCENIX_GPG_KEY:-}" ]; then
+  # Debian's rpm looks for gpg under the name gpg2.
+  rpmsign --define "__gpg $(command -v gpg)" --define "_gpg_name $WYCENIX_GPG_KEY" --addsign \
+    "$rpm_repo"/packages/*.rpm >"$work/rpmsign.log" 2>&1 ||
+    { cat "$work/rpmsign.log" >&2; fail "rpmsign with $WYCENIX_GPG_KEY failed"; }
+fi
+# The metadata carries each package's file time.
+touch -d "@$SOURCE_DATE_EPOCH" "$rpm_repo"/packages/*.rpm
+createrepo_c --no-database --general-compress-type=gz --revision "$SOURCE_DATE_EPOCH" --set-timestamp-to-revision \
+  "$rpm_repo" >"$work/createrepo.log" 2>&1 || { cat "$work/createrepo.log" >&2; fail "createrepo_c failed"; }
+printf '%s\n' "[$name]" "name=$WYCENIX_NAME" "baseurl=$WYCENIX_DOWNLOADS/rpm/" "enabled=1" "gpgcheck=1" \
+  "repo_gpgcheck=1" "gpgkey=$WYCENIX_DOWNLOADS/rpm/$name.asc" >"$rpm_repo/$name.repo"
+if [ -n "${WYCENIX_GPG_KEY:-}" ]; then
+  gpg_sign --armor --detach-sign --output "$rpm_repo/repodata/repomd.xml.asc" "$rpm_repo/repodata/repomd.xml"
+  export_key --armor >"$rpm_repo/$name.asc"
+fi

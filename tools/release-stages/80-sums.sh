@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wycenix developers
+# SPDX-License-Identifier: MIT
+#
+# SHA256SUMS over every file, the repositories' too, so that one signature
+# vouches for every byte of dist/; signed when the release's OpenPGP key is
+# given.
+set -euo pipefail
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
+
+say "sums and signatures"
+(cd "$out" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
+if [ -n "${WYCENIX_GPG_KEY:-}" ]; then
+  gpg_sign --armor --detach-sign --output "$out/SHA256SUMS.asc" "$out/SHA256SUMS"
+fi
