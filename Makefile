@@ -3,10 +3,9 @@
 #
 # A thin front over CMake's presets (CMakePresets.json), one build folder a
 # preset. Every target first installs the Debian packages it uses: a list of
-# tools/packages/ a purpose (tools/ensure-packages), which only make test,
-# make release, make release-test and the ARM targets fill with another
-# architecture's packages. tests/tools/makefile_packages_test.sh holds each
-# target to its list.
+# tools/packages/ a purpose (tools/ensure-packages); which of them take
+# another architecture's is in docs/building.md.
+# tests/tools/makefile_packages_test.sh holds each target to its list.
 JOBS ?= $(shell nproc)
 # $(call in_build,PRESET) COMMAND runs COMMAND with $$dir set to the
 # preset's build folder, as CMakePresets.json names it. The recipe's shell

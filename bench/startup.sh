@@ -15,7 +15,7 @@ build=${1:-build}
 runs=${2:-30}
 
 if [ -z "${DISPLAY:-}" ] || [ -z "${WYCENIX_STARTUP_ON_DESKTOP:-}" ]; then
-  WYCENIX_STARTUP_ON_DESKTOP=1 exec "$here/../tools/with-desktop" "$0" "$build" "$runs"
+  WYCENIX_STARTUP_ON_DESKTOP=1 exec "$here/../harness/with-desktop" "$0" "$build" "$runs"
 fi
 
 probe="$build/bench/startup_probe"

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# session.sh POINTS PROGRAM [ARG...]   (on a desktop: tools/with-desktop harness/session.sh POINTS PROGRAM)
+# session.sh POINTS PROGRAM [ARG...]   (on a desktop: harness/with-desktop harness/session.sh POINTS PROGRAM)
 # Uses the program as a person would: waits for the window, types a price,
 # clicks every button, answers each message box with Enter, then closes the
 # window from its title bar. POINTS holds what the shared cases say of the

@@ -14,58 +14,58 @@ namespace {
 // Both totals or neither: a new net total beside the gross one of an earlier
 // calculation would pass for a pair. The totals are read only to be put
 // back; the calculation never sees them.
-void WriteTotals(CommandView& form, const SetTotals& totals)
+void WriteTotals(CommandView& view, const SetTotals& totals)
 {
-    const std::string net = form.boxText(kNetTotalBox);
-    const std::string gross = form.boxText(kGrossTotalBox);
+    const std::string net = view.boxText(kNetTotalBox);
+    const std::string gross = view.boxText(kGrossTotalBox);
     try {
-        form.setBoxText(kNetTotalBox, totals.netText);
-        form.setBoxText(kGrossTotalBox, totals.grossText);
+        view.setBoxText(kNetTotalBox, totals.netText);
+        view.setBoxText(kGrossTotalBox, totals.grossText);
     } catch (...) {
-        form.setBoxText(kNetTotalBox, net);
-        form.setBoxText(kGrossTotalBox, gross);
+        view.setBoxText(kNetTotalBox, net);
+        view.setBoxText(kGrossTotalBox, gross);
         throw;
     }
 }
 
-void ComputeTotals(CommandView& form)
+void ComputeTotals(CommandView& view)
 {
     SetPriceInput input;
     for (std::size_t row = 0; row < PriceFieldCount; ++row)
-        input.prices[row] = form.boxText(kPriceBoxes[row]);
-    input.netPrices = form.checked(kNetPricesSwitch);
+        input.prices[row] = view.boxText(kPriceBoxes[row]);
+    input.netPrices = view.checked(kNetPricesSwitch);
 
-    const SetTotalsResult result = ComputeSetTotals(input, form.decimalSeparator());
+    const SetTotalsResult result = ComputeSetTotals(input, view.decimalSeparator());
     if (const auto* totals = std::get_if<SetTotals>(&result)) {
-        WriteTotals(form, *totals);
+        WriteTotals(view, *totals);
         return;
     }
-    form.showMessage(kOverflowMessage);
+    view.showMessage(kOverflowMessage);
 }
 
-void ClearTextBoxes(CommandView& form)
+void ClearTextBoxes(CommandView& view)
 {
     for (std::size_t box : kTextBoxes)
-        form.setBoxText(box, {});
+        view.setBoxText(box, {});
 }
 
 } // namespace
 
-void RunCommand(Command command, CommandView& form) noexcept
+void RunCommand(Command command, CommandView& view) noexcept
 {
     try {
         switch (command) {
         case Command::Compute:
-            ComputeTotals(form);
+            ComputeTotals(view);
             break;
         case Command::Clear:
-            ClearTextBoxes(form);
+            ClearTextBoxes(view);
             break;
         case Command::ShowAuthor:
-            form.showMessage(kAuthorMessage);
+            view.showMessage(kAuthorMessage);
             break;
         case Command::ShowProgram:
-            form.showMessage(kProgramMessage);
+            view.showMessage(kProgramMessage);
             break;
         }
     } catch (const std::length_error&) {

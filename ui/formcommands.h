@@ -64,6 +64,6 @@ protected:
 // out of a Qt slot or a window procedure would end the program. A run-time
 // failure (memory, a front end's own) leaves both totals as they were; a
 // programming fault (std::logic_error) ends the program with its message.
-void RunCommand(Command command, CommandView& form) noexcept;
+void RunCommand(Command command, CommandView& view) noexcept;
 
 } // namespace wycenix::ui

@@ -201,34 +201,18 @@ consteval bool TextBoxesInNumberOrder()
 }
 static_assert(TextBoxesInNumberOrder(), "text boxes must be created as Text1, Text2, ..., the price boxes first");
 
-// Whether VALUE is one of the commands. The switch names each of them, and
-// a command added to the enum without its case here is a warning (-Wswitch),
-// so a stopped build: the check below then covers it too.
-consteval bool IsCommand(Command value)
-{
-    switch (value) {
-    case Command::Compute:
-    case Command::Clear:
-    case Command::ShowAuthor:
-    case Command::ShowProgram:
-        return true;
-    }
-    return false;
-}
-
-// Each command has exactly one button. The commands are numbered from 0 on,
-// as the enum declares them.
+// Each command has exactly one button, and each button its own command.
 consteval bool EveryCommandOnce()
 {
-    int command = 0;
-    for (; IsCommand(static_cast<Command>(command)); ++command) {
+    constexpr std::size_t commands = keyed::ValueCount<Command>();
+    for (std::size_t command = 0; command < commands; ++command) {
         int buttons = 0;
         for (std::size_t button : kCommandButtons)
             buttons += kControls[button].command == static_cast<Command>(command) ? 1 : 0;
         if (buttons != 1)
             return false;
     }
-    return command == static_cast<int>(kCommandButtons.size());
+    return commands == kCommandButtons.size();
 }
 static_assert(EveryCommandOnce(), "each command needs exactly one button");
 
@@ -248,17 +232,6 @@ consteval bool EveryTextHasARole()
     return true;
 }
 static_assert(EveryTextHasARole(), "a label captions a box or is the heading, the instructions or the footnote");
-
-// Every control's font has its row.
-consteval bool EveryFontKnown()
-{
-    for (const ControlEntry& control : kControls) {
-        if (static_cast<std::size_t>(control.font) >= kFonts.size())
-            return false;
-    }
-    return true;
-}
-static_assert(EveryFontKnown(), "a control's font has no row in kFonts");
 
 // Qt and Win32 read '&' in a button's caption as an access key and underline
 // the letter after it; no caption carries one.

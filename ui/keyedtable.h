@@ -13,9 +13,13 @@ namespace wycenix::ui {
 namespace keyed {
 
 // Whether VALUE is one of its enum's named values. C++20 cannot list an
-// enum's values, but GCC and clang spell a named value in a function's
-// signature by its name (`V = Role::Heading`) and any other as a cast
-// (`V = (Role)9`).
+// enum's values, but GCC and clang spell a template's value argument at the
+// end of a function's signature, a named value by its name
+// (`V = Role::Heading]`) and any other as a cast to its type
+// (`V = (Role)9]`). The type's own spelling may hold parentheses (clang's
+// `(anonymous namespace)::Role`), so the spelling is read from its end: a
+// cast is a closing parenthesis and then digits alone, where a name that ends
+// in digits (`Text1`) has a letter before them.
 template <typename Enum, Enum V>
 consteval bool IsNamed()
 {
@@ -23,19 +27,30 @@ consteval bool IsNamed()
     constexpr std::string_view marker = "V = ";
     constexpr std::size_t at = signature.rfind(marker);
     static_assert(at != std::string_view::npos, "this compiler does not spell a template's value in its signature");
-    return signature[at + marker.size()] != '(';
+    constexpr std::size_t end = signature.rfind(']');
+    static_assert(end != std::string_view::npos && end > at, "this compiler does not end its signature with ']'");
+    std::size_t last = end;
+    while (last > at && signature[last - 1] >= '0' && signature[last - 1] <= '9')
+        --last;
+    return last == end || signature[last - 1] != ')';
 }
 
 // How many values an enum that counts from 0 without gaps names: the first
-// unnamed value. Enums of more than kMostValues values are not looked at.
+// unnamed value. It looks no further than kMostValues, and a larger enum
+// stops the build here rather than pass for a smaller one.
 inline constexpr std::size_t kMostValues = 64;
 template <typename Enum, std::size_t N = 0>
 consteval std::size_t ValueCount()
 {
-    if constexpr (N == kMostValues || !IsNamed<Enum, static_cast<Enum>(N)>())
+    if constexpr (!IsNamed<Enum, static_cast<Enum>(N)>()) {
         return N;
-    else
+    } else if constexpr (N + 1 == kMostValues) {
+        static_assert(N + 1 < kMostValues, "the enum has kMostValues values or more, more than ValueCount looks at: "
+                                           "raise kMostValues");
+        return kMostValues;
+    } else {
         return ValueCount<Enum, N + 1>();
+    }
 }
 
 } // namespace keyed

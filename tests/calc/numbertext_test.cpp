@@ -16,12 +16,6 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info)
-{
-    return info.param.name;
-}
-
 using tables::PrintTo;
 
 struct ParseCase {
@@ -108,7 +102,7 @@ const ParseCase kParseCases[] = {
     {"AmpersandAlone", "&", 0.0},
     {"AmpersandThenBlanks", "& ", 0.0},
 };
-INSTANTIATE_TEST_SUITE_P(Texts, ParseLeadingNumberTest, testing::ValuesIn(kParseCases), CaseName<ParseCase>);
+INSTANTIATE_TEST_SUITE_P(Texts, ParseLeadingNumberTest, testing::ValuesIn(kParseCases), tables::ByRowName());
 
 struct RoundCase {
     std::string name;
@@ -155,7 +149,7 @@ const RoundCase kRoundCases[] = {
     {"NegativeInfinityFails", -kInf, std::nullopt},
     {"NaNFails", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
 };
-INSTANTIATE_TEST_SUITE_P(Values, RoundToInteger16Test, testing::ValuesIn(kRoundCases), CaseName<RoundCase>);
+INSTANTIATE_TEST_SUITE_P(Values, RoundToInteger16Test, testing::ValuesIn(kRoundCases), tables::ByRowName());
 
 struct FormatCase {
     std::string name;
@@ -199,7 +193,7 @@ const FormatCase kFormatCases[] = {
     {"Infinity", kInf, ",", "inf"},
     {"NaN", std::numeric_limits<double>::quiet_NaN(), ",", "nan"},
 };
-INSTANTIATE_TEST_SUITE_P(Values, FormatDoubleTextTest, testing::ValuesIn(kFormatCases), CaseName<FormatCase>);
+INSTANTIATE_TEST_SUITE_P(Values, FormatDoubleTextTest, testing::ValuesIn(kFormatCases), tables::ByRowName());
 
 TEST(FormatIntegerTextTest, WritesPlainDigits)
 {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 #include "calc/settotals.h"
+#include "tests/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ struct TotalsCase {
     std::optional<SetTotals> expected; // nullopt: Integer16RangeError
 };
 
-void PrintTo(const TotalsCase& c, std::ostream* os) { *os << c.name; }
+using tables::PrintTo;
 
 SetPriceInput MakeInput(const TotalsCase& c)
 {
@@ -83,8 +84,7 @@ const TotalsCase kTotalsCases[] = {
      false, SetTotals{"3468,66", "4447"}},
 };
 // clang-format on
-INSTANTIATE_TEST_SUITE_P(Inputs, ComputeSetTotalsTest, testing::ValuesIn(kTotalsCases),
-                         [](const testing::TestParamInfo<TotalsCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Inputs, ComputeSetTotalsTest, testing::ValuesIn(kTotalsCases), tables::ByRowName());
 
 TEST(ComputeSetTotalsSeparatorTest, NetTextUsesTheGivenSeparator)
 {

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 //
-// The commands over a window that fails: whatever a front end throws while a
-// command runs stays inside the command, since it would otherwise unwind
-// through a Qt slot or a window procedure and end the program.
+// The commands over a window that fails: running out of memory or of room
+// while a command runs stays inside the command, since it would otherwise
+// unwind through a Qt slot or a window procedure and end the program; a
+// fault of the program itself ends it there, saying why.
+#include "tests/casenames.h"
 #include "ui/formcommands.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,8 @@
 namespace wycenix::ui {
 namespace {
 
+using tables::PrintTo;
+
 // What fails, and with what: out of memory, or (WritingTooLong) a text too
 // long for the system to take.
 enum class Fault { None, ReadingABox, WritingABox, WritingTooLong, ShowingAMessage };
@@ -27,9 +31,9 @@ enum class Fault { None, ReadingABox, WritingABox, WritingTooLong, ShowingAMessa
 // A window whose n-th read, write or message fails after it has done its
 // part: the text is stored, the message counted. Failing any earlier would
 // let the checks below pass whatever the command did.
-class FailingForm final : public CommandView {
+class FailingView final : public CommandView {
 public:
-    FailingForm(Fault fault, int failingCall) : m_fault(fault), m_failingCall(failingCall) {}
+    FailingView(Fault fault, int failingCall) : m_fault(fault), m_failingCall(failingCall) {}
 
     std::array<std::string, kControlCount> boxes{};
     int messages = 0;
@@ -80,26 +84,24 @@ struct FaultCase {
     int messages; // shown before the fault, and none after it
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
-
 class CommandFaultTest : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(CommandFaultTest, NothingEscapesAndTheTotalsStay)
 {
     const FaultCase& c = GetParam();
-    FailingForm form(c.fault, c.failingCall);
-    form.boxes[kPriceBoxes.front()] = c.firstPrice;
-    form.boxes[kNetTotalBox] = "78";
-    form.boxes[kGrossTotalBox] = "100";
+    FailingView view(c.fault, c.failingCall);
+    view.boxes[kPriceBoxes.front()] = c.firstPrice;
+    view.boxes[kNetTotalBox] = "78";
+    view.boxes[kGrossTotalBox] = "100";
 
-    RunCommand(c.command, form); // an escaping exception would end the test program
+    RunCommand(c.command, view); // an escaping exception would end the test program
 
     if (c.command == Command::Compute) {
         // Never a new net total beside an old gross one, which would pass for a pair.
-        EXPECT_EQ(form.boxes[kNetTotalBox], "78");
-        EXPECT_EQ(form.boxes[kGrossTotalBox], "100");
+        EXPECT_EQ(view.boxes[kNetTotalBox], "78");
+        EXPECT_EQ(view.boxes[kGrossTotalBox], "100");
     }
-    EXPECT_EQ(form.messages, c.messages);
+    EXPECT_EQ(view.messages, c.messages);
 }
 
 const FaultCase kFaultCases[] = {
@@ -111,12 +113,11 @@ const FaultCase kFaultCases[] = {
     {"ShowingTheOverflowWarning", Fault::ShowingAMessage, 1, Command::Compute, "40000", 1},
     {"ShowingTheAuthorBox", Fault::ShowingAMessage, 1, Command::ShowAuthor, "", 1},
 };
-INSTANTIATE_TEST_SUITE_P(Faults, CommandFaultTest, testing::ValuesIn(kFaultCases),
-                         [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faults, CommandFaultTest, testing::ValuesIn(kFaultCases), tables::ByRowName());
 
 // A window that looks its boxes up past the table, as a front end with a
 // fault would.
-class MislookingForm final : public CommandView {
+class MislookingView final : public CommandView {
 public:
     std::string boxText(std::size_t control) const override { return m_boxes.at(control + kControlCount); }
     void setBoxText(std::size_t control, std::string_view text) override { m_boxes.at(control) = text; }
@@ -132,13 +133,13 @@ private:
 // would silently do nothing. The program ends and says why.
 TEST(CommandFaultDeathTest, AControlLookedUpPastTheTableEndsTheProgramSayingWhy)
 {
-    MislookingForm form;
-    EXPECT_DEATH_IF_SUPPORTED(RunCommand(Command::Compute, form), "a fault in the program");
+    MislookingView view;
+    EXPECT_DEATH_IF_SUPPORTED(RunCommand(Command::Compute, view), "a fault in the program");
 }
 
 // A window that notes, by control name, every box read or written and every
 // switch asked, in order.
-class LoggingForm final : public CommandView {
+class LoggingView final : public CommandView {
 public:
     mutable std::vector<std::string> log;
     bool netPrices = false;
@@ -178,9 +179,9 @@ std::vector<std::string> Numbered(std::string_view prefix, int first, int last)
 // Text16 and Text17, and every box Text1..Text17 emptied in order.
 TEST(CommandControls, ComputeReadsThePriceBoxesInRowOrderAndWritesBothTotals)
 {
-    LoggingForm form;
-    form.netPrices = true;
-    RunCommand(Command::Compute, form);
+    LoggingView view;
+    view.netPrices = true;
+    RunCommand(Command::Compute, view);
 
     std::vector<std::string> expected = Numbered("read Text", 1, 15);
     expected.push_back("ask Check1");
@@ -189,17 +190,17 @@ TEST(CommandControls, ComputeReadsThePriceBoxesInRowOrderAndWritesBothTotals)
     expected.push_back("read Text17");
     expected.push_back("write Text16 15");
     expected.push_back("write Text17 18");
-    EXPECT_EQ(form.log, expected);
+    EXPECT_EQ(view.log, expected);
 }
 
 TEST(CommandControls, ClearEmptiesEveryBoxInOrderAndLeavesTheSwitch)
 {
-    LoggingForm form;
-    RunCommand(Command::Clear, form);
+    LoggingView view;
+    RunCommand(Command::Clear, view);
     std::vector<std::string> expected = Numbered("write Text", 1, 17);
     for (std::string& line : expected)
         line += ' ';
-    EXPECT_EQ(form.log, expected);
+    EXPECT_EQ(view.log, expected);
 }
 
 TEST(CommandControls, EachButtonRunsItsOwnCommand)
@@ -227,19 +228,17 @@ struct MessageLastCase {
     std::string_view title;
 };
 
-void PrintTo(const MessageLastCase& c, std::ostream* os) { *os << c.name; }
-
 class MessageLastTest : public testing::TestWithParam<MessageLastCase> {};
 
 TEST_P(MessageLastTest, TheMessageIsTheCommandsLastActAndItsOnlyOne)
 {
     const MessageLastCase& c = GetParam();
-    LoggingForm form;
-    form.price = c.price;
-    RunCommand(c.command, form);
-    ASSERT_FALSE(form.log.empty());
-    EXPECT_EQ(form.log.back(), "show " + std::string(c.title));
-    EXPECT_EQ(std::count_if(form.log.begin(), form.log.end(),
+    LoggingView view;
+    view.price = c.price;
+    RunCommand(c.command, view);
+    ASSERT_FALSE(view.log.empty());
+    EXPECT_EQ(view.log.back(), "show " + std::string(c.title));
+    EXPECT_EQ(std::count_if(view.log.begin(), view.log.end(),
                             [](const std::string& line) { return line.starts_with("show"); }),
               1);
 }
@@ -249,8 +248,7 @@ const MessageLastCase kMessageLastCases[] = {
     {"ProgramBox", Command::ShowProgram, "1", kProgramMessage.title},
     {"OverflowWarning", Command::Compute, "3000", kOverflowMessage.title}, // fifteen rows of 3000
 };
-INSTANTIATE_TEST_SUITE_P(Commands, MessageLastTest, testing::ValuesIn(kMessageLastCases),
-                         [](const testing::TestParamInfo<MessageLastCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Commands, MessageLastTest, testing::ValuesIn(kMessageLastCases), tables::ByRowName());
 
 } // namespace
 } // namespace wycenix::ui

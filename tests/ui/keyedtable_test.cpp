@@ -9,6 +9,12 @@
 
 #include <array>
 
+// Outside the anonymous namespace, which clang spells with parentheses of
+// its own, and with names that end in digits, as a cast's value does.
+namespace boxes {
+enum class Box { Text1, Text2, Text10, Text11, Text12 };
+} // namespace boxes
+
 namespace wycenix::ui {
 namespace {
 
@@ -35,6 +41,7 @@ TEST(KeyedTable, CountsTheEnumsNamedValues)
 {
     EXPECT_EQ(keyed::ValueCount<Shade>(), 3u);
     EXPECT_EQ(keyed::ValueCount<Single>(), 1u);
+    EXPECT_EQ(keyed::ValueCount<boxes::Box>(), 5u);
 }
 
 TEST(KeyedTable, TakesOnlyOneRowForEveryValueInOrder)

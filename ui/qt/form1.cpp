@@ -173,7 +173,7 @@ void Form1::changeEvent(QEvent* event)
 }
 
 // A control of the table as the widget it was made as; asking for another
-// kind is a fault in the caller, reported like any other (RunCommand keeps it).
+// kind is a fault of the program, on which RunCommand ends it, saying why.
 template <typename T>
 T* Form1::controlAt(std::size_t control) const
 {

@@ -22,10 +22,14 @@ echo "a file it does not" >"$downloads/unsummed.txt"
 echo "a photo" >"$downloads/photos/holiday.jpg"
 (cd "$downloads" && sha256sum summed.txt >SHA256SUMS)
 
+# Every file and folder under one, with its size and time, but for the
+# refusal's own log.
+listing() { find "$1" ! -path "$work/taken.log" -printf '%P %s %T@\n' | LC_ALL=C sort; }
+
 # A dist that is no folder of its own is refused, and left as it was.
 for taken in "$a" "$a/calc" "$work" "$downloads"; do
-  before=$(find "$taken" -printf '%P %s %T@\n' | LC_ALL=C sort)
+  before=$(listing "$taken")
   if (cd "$a" && WYCENIX_DIST=$taken tools/release >"$work/taken.log" 2>&1); then fail "a release replaced $taken"; fi
   grep -q "WYCENIX_DIST=$taken" "$work/taken.log" || { cat "$work/taken.log" >&2; fail "the refusal of $taken does not say why"; }
-  [ "$(find "$taken" -printf '%P %s %T@\n' | LC_ALL=C sort)" = "$before" ] || fail "a refused release changed $taken"
+  [ "$(listing "$taken")" = "$before" ] || fail "a refused release changed $taken"
 done

@@ -20,6 +20,9 @@ openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Wycenix test" -keyo
 release "$b" "$work/c.log" WYCENIX_DIST="$signed" WYCENIX_GPG_KEY="$fingerprint" \
   WYCENIX_CODESIGN_CERT="$work/cert.pem" WYCENIX_CODESIGN_KEY="$work/key.pem"
 (cd "$signed" && sha256sum --quiet -c SHA256SUMS) || fail "the signed release's sums do not match"
+# As docs/releasing.md has a user verify it: with the key the release ships.
+(cd "$signed" && gpgv --keyring ./apt/wycenix.gpg SHA256SUMS.asc SHA256SUMS 2>/dev/null) ||
+  fail "gpgv rejects SHA256SUMS.asc with the release's own apt/wycenix.gpg"
 gpgv --keyring "$work/public.gpg" "$signed/SHA256SUMS.asc" "$signed/SHA256SUMS" 2>/dev/null ||
   fail "gpgv rejects SHA256SUMS.asc"
 cp "$signed/SHA256SUMS" "$work/tampered"

@@ -274,14 +274,15 @@ void Form1CommandsTest::messageBoxes()
 }
 
 // Qt draws a price box's right-click menu itself; in a Polish window it
-// speaks Polish, and English to an English user.
+// speaks Polish, and English to an English user and under the C locale,
+// whatever LANGUAGE says there (as gettext has it).
 void Form1CommandsTest::priceBoxMenuInTheUsersLanguage()
 {
     struct Paste {
         QLocale::Language language;
         const char* text;
     };
-    constexpr Paste kPaste[] = {{QLocale::Polish, "&Wklej"}, {QLocale::English, "&Paste"}};
+    constexpr Paste kPaste[] = {{QLocale::Polish, "&Wklej"}, {QLocale::English, "&Paste"}, {QLocale::C, "&Paste"}};
     const auto* expected = std::find_if(std::begin(kPaste), std::end(kPaste),
                                         [](const Paste& p) { return p.language == QLocale().language(); });
     QVERIFY2(expected != std::end(kPaste), qPrintable("no case for " + QLocale().name()));
