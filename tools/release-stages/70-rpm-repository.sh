@@ -4,8 +4,10 @@
 #
 # The RPM repository beside the APT one: createrepo_c's layout over copies
 # of the .rpms, dated with the commit, with the wycenix.repo users add; when
-# the release's OpenPGP key is given, each package and repomd.xml are signed
-# with it.
+# the release's OpenPGP key is given, this release's packages and repomd.xml
+# are signed with it. It keeps every version: the previous release's
+# packages (WYCENIX_PREVIOUS_DIST) as they were signed, and its metadata
+# files beside the new ones, for clients whose cached repomd.xml names them.
 set -euo pipefail
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
@@ -13,17 +15,27 @@ set -euo pipefail
 say "RPM repository"
 rpm_repo=$out/rpm
 mkdir -p "$rpm_repo/packages"
-cp "$out/$name"-*.rpm "$rpm_repo/packages/"
+[ -z "$previous" ] || cp "$previous/rpm/packages"/*.rpm "$rpm_repo/packages/"
+ours=()
+for package in "$out/$name"-*.rpm; do
+  cp "$package" "$rpm_repo/packages/"
+  ours+=("$rpm_repo/packages/${package##*/}")
+done
 if [ -n "${WYCENIX_GPG_KEY:-}" ]; then
   # Debian's rpm looks for gpg under the name gpg2.
   rpmsign --define "__gpg $(command -v gpg)" --define "_gpg_name $WYCENIX_GPG_KEY" --addsign \
-    "$rpm_repo"/packages/*.rpm >"$work/rpmsign.log" 2>&1 ||
+    "${ours[@]}" >"$work/rpmsign.log" 2>&1 ||
     { cat "$work/rpmsign.log" >&2; fail "rpmsign with $WYCENIX_GPG_KEY failed"; }
 fi
 # The metadata carries each package's file time.
 touch -d "@$SOURCE_DATE_EPOCH" "$rpm_repo"/packages/*.rpm
 createrepo_c --no-database --general-compress-type=gz --revision "$SOURCE_DATE_EPOCH" --set-timestamp-to-revision \
   "$rpm_repo" >"$work/createrepo.log" 2>&1 || { cat "$work/createrepo.log" >&2; fail "createrepo_c failed"; }
+# Each metadata file's name begins with its hash, so the previous ones
+# stand beside the new without clashing; repomd.xml itself is the new one.
+if [ -n "$previous" ]; then
+  find "$previous/rpm/repodata" -maxdepth 1 -type f ! -name 'repomd.xml*' -exec cp {} "$rpm_repo/repodata/" \;
+fi
 printf '%s\n' "[$name]" "name=$WYCENIX_NAME" "baseurl=$WYCENIX_DOWNLOADS/rpm/" "enabled=1" "gpgcheck=1" \
   "repo_gpgcheck=1" "gpgkey=$WYCENIX_DOWNLOADS/rpm/$name.asc" >"$rpm_repo/$name.repo"
 if [ -n "${WYCENIX_GPG_KEY:-}" ]; then
