@@ -62,6 +62,29 @@ alter_byte() { # FILE PATTERN
   if [ "$old" = x ]; then printf y; else printf x; fi | dd of="$1" bs=1 seek="$at" count=1 conv=notrunc 2>/dev/null
 }
 
+# Changes the hex digit at the first match of PATTERN (grep -b; the match
+# begins with the digit) into another digit: the file stays well-formed, a
+# checksum in it no longer holds, and nor does a signature over it.
+alter_digit() { # FILE PATTERN
+  local at old
+  at=$(grep -bo -m 1 -- "$2" "$1" | head -n 1 | cut -d: -f1)
+  [ -n "$at" ] || fail "$1 holds no $2 to alter"
+  old=$(dd if="$1" bs=1 skip="$at" count=1 2>/dev/null)
+  [[ $old == [0-9a-f] ]] || fail "$1 has no hex digit where $2 begins"
+  if [ "$old" = 0 ]; then printf 1; else printf 0; fi | dd of="$1" bs=1 seek="$at" count=1 conv=notrunc 2>/dev/null
+}
+
+# The published repository files (wycenix.sources, wycenix.repo) as a user
+# has them, with only the downloads address pointed at ADDRESS.
+pointed_at() { # ADDRESS FILE
+  local downloads
+  # shellcheck source=/dev/null
+  downloads=$(. "$a/build-release/linux/identity.sh" && echo "$WYCENIX_DOWNLOADS")
+  grep -qF "$downloads/" "$2" || fail "$2 names no address under $downloads"
+  local line
+  while IFS= read -r line || [ -n "$line" ]; do printf '%s\n' "${line//"$downloads/"/"$1/"}"; done <"$2"
+}
+
 # Serves FOLDER on 127.0.0.1 as any static host would, until the check ends;
 # sets served_at to its address.
 serve() { # FOLDER

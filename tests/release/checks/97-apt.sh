@@ -2,14 +2,19 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# The APT repositories as a user meets them: served over HTTP from one
-# address, added once with their keyring, through an apt of its own (its own
-# sources, lists, cache, and a dpkg database copied from this machine's, so
-# that Qt counts as installed; the machine's own is not touched). The signed
-# release installs and starts; its successor's repository altered by one byte
-# in InRelease is refused and installs nothing; the successor itself upgrades
-# it and starts; and wycenix:arm64 and wycenix:armhf come from the same
-# repository through multiarch, checked against its signature.
+# The APT repositories as a user meets them over time: served over HTTP,
+# added once with the published keyring and wycenix.sources as written (only
+# the downloads address pointed at this server), through an apt of its own
+# (its own sources, lists, cache, and a dpkg database copied from this
+# machine's, so that Qt counts as installed; the machine's own is not
+# touched). The signed release installs and starts. Then the next one is
+# uploaded: read midway through the documented upload (all but the new
+# InRelease and Release) it still updates and installs; a client
+# that kept the old lists still gets its package once the upload is done;
+# one checksum digit altered in InRelease is refused by its signature. The
+# next repository offers both versions, upgrades and starts, goes back to
+# the first on request and upgrades from it again; wycenix:arm64 and
+# wycenix:armhf come from it through multiarch.
 # Needs: 95-signed 96-next-release
 set -euo pipefail
 # shellcheck source=../common.sh
@@ -41,36 +46,65 @@ installed() { dpkg-query --admindir="$scratch/var/lib/dpkg" -W -f '${Version}' w
 starts() { "$root/harness/with-desktop" "$root/harness/start-and-close" 60 "$scratch/usr/bin/wycenix" >"$work/start.log" 2>&1 ||
   { cat "$work/start.log" >&2; fail "the installed $(installed) does not start and close"; }; }
 
-# What a user adds once, from the release: the keyring and the sources file,
-# pointed at this server.
+# What a user adds once, from the release: the keyring and the sources file.
 serve "$served"
 cp "$signed/apt/wycenix.gpg" "$scratch/etc/apt/keyrings/"
-sed "s|^URIs: .*|URIs: $served_at/apt|; s|^Signed-By: /|Signed-By: $scratch/|" "$signed/apt/wycenix.sources" \
+# The keyring's path is the machine's; the scratch root stands for it.
+pointed_at "$served_at" "$signed/apt/wycenix.sources" | sed "s|^Signed-By: /|Signed-By: $scratch/|" \
   >"$scratch/etc/apt/sources.list.d/wycenix.sources"
 publish() { rm -rf "$served/apt"; cp -r "$1" "$served/apt"; }
+refreshed() { apt update --error-on=any || { cat "$work/apt.log" >&2; fail "apt-get update fails on $*"; }; }
 
 publish "$signed/apt"
-apt update || { cat "$work/apt.log" >&2; fail "apt-get update refuses the signed repository"; }
+refreshed "the signed release's repository"
 apt install --no-install-recommends wycenix || { cat "$work/apt.log" >&2; fail "apt-get install wycenix failed"; }
 [ "$(installed)" = "$version" ] || fail "apt installed wycenix $(installed), not $version"
 starts
+cp -r "$scratch/var/lib/apt/lists" "$work/apt-lists-before"
 
+# Midway through the upload, as docs/releasing.md orders it: all of the
+# next release is there but its InRelease and Release files, so the old
+# InRelease vouches for indexes that the plain paths no longer hold.
 publish "$next/apt"
-alter_byte "$served/apt/dists/stable/InRelease" "Date: "
-# apt keeps the lists it had and only warns, unless asked to fail; its words
-# for the signature's fault are gpgv's (Debian 12) or sqv's (Debian 13).
+cp "$signed"/apt/dists/stable/{InRelease,Release,Release.gpg} "$served/apt/dists/stable/"
+refreshed "the repository midway through the upload"
+apt clean
+apt install --reinstall --no-install-recommends wycenix ||
+  { cat "$work/apt.log" >&2; fail "apt-get install wycenix failed midway through the upload"; }
+
+# The upload done, a client with the old lists.
+publish "$next/apt"
+rm -rf "$scratch/var/lib/apt/lists"
+cp -r "$work/apt-lists-before" "$scratch/var/lib/apt/lists"
+apt clean
+apt install --reinstall --no-install-recommends wycenix ||
+  { cat "$work/apt.log" >&2; fail "a client with the previous lists cannot fetch wycenix $version any more"; }
+
+# One digit of a checksum altered: the file is well-formed, its signature no
+# longer holds. apt keeps the lists it had and only warns, unless asked to
+# fail; its words for the fault are gpgv's (Debian 12) or sqv's (Debian 13).
+alter_digit "$served/apt/dists/stable/InRelease" '[0-9a-f]\{64\}'
 if apt update --error-on=any || ! grep -q 'error occurred during the signature verification' "$work/apt.log"; then
   cat "$work/apt.log" >&2
-  fail "apt-get update does not refuse an InRelease altered by one byte"
+  fail "apt-get update does not refuse an InRelease with one checksum digit altered"
 fi
 apt upgrade || { cat "$work/apt.log" >&2; fail "apt-get upgrade failed"; }
 [ "$(installed)" = "$version" ] || fail "wycenix $(installed) came from a repository whose InRelease was altered"
 
 publish "$next/apt"
-apt update || { cat "$work/apt.log" >&2; fail "apt-get update refuses the next release's repository"; }
+refreshed "the next release's repository"
+offered=$(apt-cache madison wycenix | awk -F'|' -v arch="$(dpkg --print-architecture)" \
+  '$3 ~ (" " arch " ") { gsub(/ /, "", $2); print $2 }' | LC_ALL=C sort)
+[ "$offered" = "$(printf '%s\n' "$version" "$raised" | LC_ALL=C sort)" ] ||
+  fail "the next release's repository offers [$(echo $offered)], not $version and $raised"
 apt upgrade || { cat "$work/apt.log" >&2; fail "apt-get upgrade failed"; }
 [ "$(installed)" = "$raised" ] || fail "apt-get upgrade left wycenix $(installed), not $raised"
 starts
+apt install --allow-downgrades --no-install-recommends "wycenix=$version" ||
+  { cat "$work/apt.log" >&2; fail "apt-get install wycenix=$version failed"; }
+[ "$(installed)" = "$version" ] || fail "apt-get install wycenix=$version left wycenix $(installed)"
+apt upgrade || { cat "$work/apt.log" >&2; fail "apt-get upgrade from the older version failed"; }
+[ "$(installed)" = "$raised" ] || fail "apt-get upgrade from $version left wycenix $(installed), not $raised"
 
 mkdir "$work/apt-download"
 (cd "$work/apt-download" && apt download wycenix:arm64 wycenix:armhf) ||
