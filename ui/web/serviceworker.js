@@ -11,8 +11,25 @@ const FILES = @FILES@;
 // among many sites, and often among copies of this one in other folders.
 // This copy's caches are named by its scope, and the worker opens, reads and
 // deletes no other: the space ends the scope, which holds none itself.
-const OWN = `wycenix ${self.registration.scope} `;
+const SCOPE = self.registration.scope;
+const OWN = `wycenix ${SCOPE} `;
 const CACHE = OWN + BUILD;
+
+// Builds from before then named their caches "wycenix-" and sixteen hex
+// digits, whichever copy they served. Such a cache is this copy's when
+// every file it holds is one of this copy's places: under its scope, and at
+// its top or in one of its folders, not in a copy nested below it (/a/b/
+// beneath /a/). Any other is left to its own copy.
+const EARLIER = /^wycenix-[0-9a-f]{16}$/;
+const PLACES = new Set(FILES.map((file) => new URL(file, SCOPE).href.slice(SCOPE.length).split("/")[0]));
+const isOurPlace = (url) => {
+  if (!url.startsWith(SCOPE)) return false;
+  const path = url.slice(SCOPE.length);
+  return !path.includes("/") || PLACES.has(path.split("/")[0]);
+};
+const isOurEarlier = (name) => EARLIER.test(name) && caches.open(name)
+  .then((cache) => cache.keys())
+  .then((requests) => requests.every((request) => isOurPlace(request.url)));
 
 self.addEventListener("install", (event) => {
   // Past every HTTP cache: a host's cache must not hand the new worker the
@@ -24,8 +41,9 @@ self.addEventListener("install", (event) => {
 // A new build takes over at once, and this copy's earlier builds go.
 self.addEventListener("activate", (event) => {
   event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((name) => name.startsWith(OWN) && name !== CACHE)
-      .map((name) => caches.delete(name))))
+    .then((names) => Promise.all(names.map(async (name) => {
+      if ((name.startsWith(OWN) && name !== CACHE) || await isOurEarlier(name)) await caches.delete(name);
+    })))
     .then(() => self.clients.claim()));
 });
 

@@ -98,10 +98,12 @@ export async function closePage(page) {
   assert.deepEqual(kConsole.get(page), [], `console messages of ${page.url()}`);
 }
 
-// The service worker has stored the site and is in charge of the page: it
-// claims it once active.
+// The page's own service worker has stored the site and is in charge of the
+// page: it claims it once active. In a copy nested in another's folder
+// (/a/b/ in /a/), the outer copy's worker is in charge until then.
 export const workerInCharge = (page) =>
-  page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kDeadline });
+  page.waitForFunction(() => navigator.serviceWorker.controller?.scriptURL.startsWith(new URL(".", location.href).href),
+    null, { timeout: kDeadline });
 
 // A server and every connection it holds, gone.
 export async function stop(server) {

@@ -266,24 +266,74 @@ describe("updates", () => {
         rmSync(work, { recursive: true, force: true });
       }
     });
-});
 
-// A static host serves many sites from one origin, whose caches they all
-// share: another web app that keeps data offline, and Wycenix twice, two
-// builds in two folders.
-describe("an origin shared with other sites", () => {
-  test("opening each copy keeps the other app's cache and the other copy's offline site", async () => {
-    const work = mkdtempSync(join(tmpdir(), "wycenix-shared-"));
-    const a = process.env.WYCENIX_SITE;
-    const b = rebuild(a, join(work, "b"), { change: (to) => markModule(to, "B") });
+  // Builds from before caches were named by scope left "wycenix-" and sixteen
+  // hex digits behind, which nothing since would delete. One holds this
+  // copy's addresses with an old build's bytes, the other a copy's nested
+  // below it (/site/b/), which is that copy's to delete.
+  test("a cache of the earlier naming goes when it holds this copy's files alone, and is never served", async () => {
+    const work = mkdtempSync(join(tmpdir(), "wycenix-earlier-"));
     const root = join(work, "root");
     mkdirSync(join(root, "other"), { recursive: true });
     writeFileSync(join(root, "other", "index.html"), "<!DOCTYPE html><title>Another app</title>\n");
-    symlinkSync(a, join(root, "a"));
+    symlinkSync(process.env.WYCENIX_SITE, join(root, "site"));
+    const host = await serve(root);
+    const origin = `http://127.0.0.1:${host.address().port}/`;
+    const siteUrl = `${origin}site/`;
+    const context = await browser.newContext({ locale: "pl-PL" });
+    const other = await context.newPage();
+    const cacheNames = () => other.evaluate(() => caches.keys());
+    const [ours, nested] = ["wycenix-0123456789abcdef", "wycenix-fedcba9876543210"];
+    try {
+      await other.goto(`${origin}other/`);
+      await other.evaluate(async ({ ours, nested, siteUrl, wasm }) => {
+        const old = await caches.open(ours);
+        for (const file of ["", "index.html", wasm, "icons/wycenix-1.png"])
+          await old.put(new URL(file, siteUrl).href, new Response("an old build's bytes"));
+        await (await caches.open(nested)).put(new URL("b/index.html", siteUrl).href, new Response("b's page"));
+      }, { ours, nested, siteUrl, wasm: kWasm });
+
+      const page = await context.newPage();
+      watch(page);
+      await page.goto(siteUrl);
+      await ready(page);
+      await workerInCharge(page);
+      assert.ok(await until(async () => !(await cacheNames()).includes(ours)), "the earlier cache of this copy stayed");
+      assert.ok((await cacheNames()).includes(nested), "the nested copy's earlier cache went");
+      await stop(host);
+      await reloadAndCompute(page);
+      const served = await page.evaluate(async (wasm) => ({
+        page: document.documentElement.outerHTML.includes("an old build's bytes"),
+        module: (await (await fetch(wasm)).arrayBuffer()).byteLength,
+      }), kWasm);
+      assert.deepEqual(served, { page: false, module: statSync(join(process.env.WYCENIX_SITE, kWasm)).size });
+      await closePage(page);
+    } finally {
+      await context.close();
+      host.close();
+      rmSync(work, { recursive: true, force: true });
+    }
+  });
+});
+
+// A static host serves many sites from one origin, whose caches they all
+// share: another web app that keeps data offline, and Wycenix three times,
+// three builds in three folders, one of them nested in another's (/a/b/).
+describe("an origin shared with other sites", () => {
+  test("opening each copy keeps the other app's cache and the other copies' offline sites", async () => {
+    const work = mkdtempSync(join(tmpdir(), "wycenix-shared-"));
+    const a = process.env.WYCENIX_SITE;
+    const b = rebuild(a, join(work, "b"), { change: (to) => markModule(to, "B") });
+    const c = rebuild(a, join(work, "c"), { change: (to) => markModule(to, "Nested C") });
+    const root = join(work, "root");
+    mkdirSync(join(root, "other"), { recursive: true });
+    writeFileSync(join(root, "other", "index.html"), "<!DOCTYPE html><title>Another app</title>\n");
+    cpSync(a, join(root, "a"), { recursive: true });
+    symlinkSync(c, join(root, "a", "b"));
     symlinkSync(b, join(root, "b"));
     const host = await serve(root);
     const origin = `http://127.0.0.1:${host.address().port}/`;
-    const [urlA, urlB] = [`${origin}a/`, `${origin}b/`];
+    const copies = [[`${origin}a/`, a], [`${origin}b/`, b], [`${origin}a/b/`, c]];
     const context = await browser.newContext({ locale: "pl-PL" });
     const other = await context.newPage();
     const cacheNames = () => other.evaluate(() => caches.keys());
@@ -291,7 +341,7 @@ describe("an origin shared with other sites", () => {
       await other.goto(`${origin}other/`);
       await other.evaluate(async () => (await caches.open("other-app")).put("/other/data", new Response("kept")));
       const pages = [];
-      for (const siteUrl of [urlA, urlB]) {
+      for (const [siteUrl] of copies) {
         const page = await context.newPage();
         watch(page);
         await page.goto(siteUrl);
@@ -299,13 +349,15 @@ describe("an origin shared with other sites", () => {
         await workerInCharge(page);
         pages.push(page);
       }
-      assert.deepEqual((await cacheNames()).sort(), ["other-app", cacheName(a, urlA), cacheName(b, urlB)].sort());
+      // One cache for each copy beside the other app's.
+      assert.equal((await cacheNames()).length, 1 + copies.length, (await cacheNames()).join(", "));
       assert.equal(await other.evaluate(async () => (await (await caches.open("other-app")).match("/other/data"))?.text()),
         "kept", "the other app's data");
 
-      // Each copy from its own cache: A's files are A's, B's are B's.
+      // Each copy from its own cache, the nested one's and the one around it
+      // each their own, once every copy's worker has started.
       await stop(host);
-      for (const [page, site] of [[pages[0], a], [pages[1], b]]) {
+      for (const [page, [, site]] of pages.map((page, i) => [page, copies[i]])) {
         await reloadAndCompute(page);
         const module = await page.evaluate(async (wasm) => (await fetch(wasm)).arrayBuffer().then((m) => m.byteLength),
           kWasm);
