@@ -93,10 +93,13 @@ apt upgrade || { cat "$work/apt.log" >&2; fail "apt-get upgrade failed"; }
 
 publish "$next/apt"
 refreshed "the next release's repository"
-offered=$(apt-cache madison wycenix | awk -F'|' -v arch="$(dpkg --print-architecture)" \
-  '$3 ~ (" " arch " ") { gsub(/ /, "", $2); print $2 }' | LC_ALL=C sort)
-[ "$offered" = "$(printf '%s\n' "$version" "$raised" | LC_ALL=C sort)" ] ||
-  fail "the next release's repository offers [$(echo $offered)], not $version and $raised"
+madison=$(apt-cache madison wycenix) || fail "apt-cache madison wycenix failed"
+for line in "${linux_arches[@]}"; do
+  arch=${line%% *}
+  offered=$(awk -F'|' -v arch="$arch" '$3 ~ (" " arch " ") { gsub(/ /, "", $2); print $2 }' <<<"$madison" | LC_ALL=C sort)
+  [ "$offered" = "$(printf '%s\n' "$version" "$raised" | LC_ALL=C sort)" ] ||
+    fail "the next release's repository offers [$(echo $offered)] for $arch, not $version and $raised"
+done
 apt upgrade || { cat "$work/apt.log" >&2; fail "apt-get upgrade failed"; }
 [ "$(installed)" = "$raised" ] || fail "apt-get upgrade left wycenix $(installed), not $raised"
 starts
