@@ -8,8 +8,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    wycenix::ui::qt::InstallQtTranslations(app);
     wycenix::ui::qt::Form1 form1;
+    wycenix::ui::qt::InstallQtTranslationsAfterFirstFrame(app, form1);
     form1.show();
     return QApplication::exec();
 }

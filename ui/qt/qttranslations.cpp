@@ -4,9 +4,13 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMetaObject>
+#include <QObject>
 #include <QTranslator>
+#include <QWidget>
 
 namespace wycenix::ui::qt {
 namespace {
@@ -25,6 +29,33 @@ bool MessagesInTheCLocale()
     return true;
 }
 
+// Waits for the window's first paint; the translations are then loaded from
+// the event loop, after the frame has reached the screen and before any
+// input that came after it.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QCoreApplication& application, QWidget& window) : QObject(&window), m_application(application)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QCoreApplication& application = m_application;
+            QMetaObject::invokeMethod(
+                &application, [&application] { InstallQtTranslations(application); }, Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QCoreApplication& m_application;
+};
+
 } // namespace
 
 void InstallQtTranslations(QCoreApplication& application)
@@ -38,6 +69,11 @@ void InstallQtTranslations(QCoreApplication& application)
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+void InstallQtTranslationsAfterFirstFrame(QCoreApplication& application, QWidget& window)
+{
+    new AfterFirstPaint(application, window);
 }
 
 } // namespace wycenix::ui::qt

@@ -3,6 +3,7 @@
 #pragma once
 
 class QCoreApplication;
+class QWidget;
 
 namespace wycenix::ui::qt {
 
@@ -11,5 +12,11 @@ namespace wycenix::ui::qt {
 // without Qt's translations they would be English inside a Polish window.
 // Where a language has none installed, Qt's own English stays.
 void InstallQtTranslations(QCoreApplication& application);
+
+// The same once WINDOW has drawn its first frame: those texts appear only in
+// menus and boxes that a user opens after the window is up, and loading them
+// before would make the window come up later under a language that has them
+// than under one that has none.
+void InstallQtTranslationsAfterFirstFrame(QCoreApplication& application, QWidget& window);
 
 } // namespace wycenix::ui::qt

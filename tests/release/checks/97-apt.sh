@@ -65,8 +65,11 @@ cp -r "$scratch/var/lib/apt/lists" "$work/apt-lists-before"
 # Midway through the upload, as docs/releasing.md orders it: all of the
 # next release is there but its InRelease and Release files, so the old
 # InRelease vouches for indexes that the plain paths no longer hold.
+# A client that reads it then for the first time (a client that has the
+# old lists already asks for nothing new).
 publish "$next/apt"
 cp "$signed"/apt/dists/stable/{InRelease,Release,Release.gpg} "$served/apt/dists/stable/"
+find "$scratch/var/lib/apt/lists" -maxdepth 1 -type f -delete
 refreshed "the repository midway through the upload"
 apt clean
 apt install --reinstall --no-install-recommends wycenix ||
@@ -93,10 +96,10 @@ apt upgrade || { cat "$work/apt.log" >&2; fail "apt-get upgrade failed"; }
 
 publish "$next/apt"
 refreshed "the next release's repository"
-madison=$(apt-cache madison wycenix) || fail "apt-cache madison wycenix failed"
 for line in "${linux_arches[@]}"; do
   arch=${line%% *}
-  offered=$(awk -F'|' -v arch="$arch" '$3 ~ (" " arch " ") { gsub(/ /, "", $2); print $2 }' <<<"$madison" | LC_ALL=C sort)
+  madison=$(apt-cache madison "wycenix:$arch") || fail "apt-cache madison wycenix:$arch failed"
+  offered=$(awk -F'|' '{ gsub(/ /, "", $2); print $2 }' <<<"$madison" | LC_ALL=C sort)
   [ "$offered" = "$(printf '%s\n' "$version" "$raised" | LC_ALL=C sort)" ] ||
     fail "the next release's repository offers [$(echo $offered)] for $arch, not $version and $raised"
 done

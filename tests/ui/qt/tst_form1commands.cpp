@@ -97,8 +97,21 @@ private slots:
     void priceBoxMenuInTheUsersLanguage();
 };
 
-// As the program starts: with Qt's own texts in the user's language.
-void Form1CommandsTest::initTestCase() { wycenix::ui::qt::InstallQtTranslations(*qApp); }
+// As the program starts: the window's first frame, then Qt's own texts in
+// the user's language from the next turn of the event loop, before a user
+// can open a menu. Polish takes them from Qt's translations; English and the
+// C locale keep Qt's own.
+void Form1CommandsTest::initTestCase()
+{
+    const auto first = std::make_unique<wycenix::ui::qt::Form1>();
+    wycenix::ui::qt::InstallQtTranslationsAfterFirstFrame(*qApp, *first);
+    QVERIFY2(QCoreApplication::translate("QLineEdit", "&Paste") == QStringLiteral("&Paste"),
+             "Qt's texts were translated before the window was shown");
+    first->show();
+    QVERIFY(QTest::qWaitForWindowExposed(first.get()));
+    const QString paste = QLocale().language() == QLocale::Polish ? QStringLiteral("&Wklej") : QStringLiteral("&Paste");
+    QTRY_COMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), paste);
+}
 
 void Form1CommandsTest::compute_data()
 {
