@@ -76,6 +76,7 @@ bench:
 # Start-up time and memory of the program against a bare Qt window.
 startup-bench:
 	$(ENSURE) @startup-bench
+	$(LOCALES)
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS) --target wycenix startup_probe startup_floor
 	$(call in_build,bench) bench/startup.sh "$$dir" 40

@@ -4,11 +4,14 @@
 #
 # startup.sh [BUILD_DIR] [RUNS]
 # Start-up budget of the program against its floor, a bare Qt window with the
-# same controls: time from exec to the first complete frame and resident
+# same controls, under the C locale and under Polish settings (C.UTF-8,
+# pl_PL.UTF-8): time from exec to the first complete frame and resident
 # memory once idle, over RUNS alternating starts on a private X server with a
 # window manager. Prints median and interquartile range of each, and the ratio
 # of the medians. Where valgrind is installed it also counts the instructions
-# of one run of each, start to close, which wander far less than the times.
+# of one run of each up to the first frame (the end of Qt's first flush of a
+# window to the screen), which wander far less than the times: what a user
+# waits for, and where a language's cost would show.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
@@ -23,13 +26,7 @@ declare -A program=([wycenix]="$build/app/wycenix" [floor]="$build/bench/startup
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# One warm-up start each, so that both find the libraries in the page cache.
-for name in wycenix floor; do "$probe" "${program[$name]}" >/dev/null 2>&1; done
-for _ in $(seq "$runs"); do
-  for name in wycenix floor; do
-    "$probe" "${program[$name]}" 2>/dev/null >>"$work/$name"
-  done
-done
+locales=(C.UTF-8 pl_PL.UTF-8)
 
 # Median and quartiles of column $2 in file $1; the numbers have a point,
 # which sort reads only in the C locale.
@@ -37,35 +34,60 @@ summary() {
   cut -d' ' -f"$2" "$1" | LC_ALL=C sort -g | awk '{ v[NR] = $1 } END {
     printf "%s %s %s", v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'
 }
-read -r t_w t_w1 t_w3 <<<"$(summary "$work/wycenix" 1)"
-read -r t_f t_f1 t_f3 <<<"$(summary "$work/floor" 1)"
-read -r m_w m_w1 m_w3 <<<"$(summary "$work/wycenix" 2)"
-read -r m_f m_f1 m_f3 <<<"$(summary "$work/floor" 2)"
 
-printf '%d starts each, alternating\n' "$runs"
-printf '%-22s %14s %22s\n' "" "first frame (ms)" "resident idle (KiB)"
-printf '%-22s %8s [%s-%s] %10s [%s-%s]\n' "wycenix" "$t_w" "$t_w1" "$t_w3" "$m_w" "$m_w1" "$m_w3"
-printf '%-22s %8s [%s-%s] %10s [%s-%s]\n' "floor (bare window)" "$t_f" "$t_f1" "$t_f3" "$m_f" "$m_f1" "$m_f3"
-awk -v tw="$t_w" -v tf="$t_f" -v mw="$m_w" -v mf="$m_f" \
-  'BEGIN { printf "%-22s %8.3f %25.3f\n", "ratio of medians", tw / tf, mw / mf }'
-echo "(median [first quartile-third quartile])"
+for locale in "${locales[@]}"; do
+  # One warm-up start each, so that both find the libraries in the page cache.
+  for name in wycenix floor; do LC_ALL=$locale "$probe" "${program[$name]}" >/dev/null 2>&1; done
+  for _ in $(seq "$runs"); do
+    for name in wycenix floor; do
+      LC_ALL=$locale "$probe" "${program[$name]}" 2>/dev/null >>"$work/$name.$locale"
+    done
+  done
+  read -r t_w t_w1 t_w3 <<<"$(summary "$work/wycenix.$locale" 1)"
+  read -r t_f t_f1 t_f3 <<<"$(summary "$work/floor.$locale" 1)"
+  read -r m_w m_w1 m_w3 <<<"$(summary "$work/wycenix.$locale" 2)"
+  read -r m_f m_f1 m_f3 <<<"$(summary "$work/floor.$locale" 2)"
+
+  printf 'LC_ALL=%s: %d starts each, alternating\n' "$locale" "$runs"
+  printf '%-22s %14s %22s\n' "" "first frame (ms)" "resident idle (KiB)"
+  printf '%-22s %8s [%s-%s] %10s [%s-%s]\n' "wycenix" "$t_w" "$t_w1" "$t_w3" "$m_w" "$m_w1" "$m_w3"
+  printf '%-22s %8s [%s-%s] %10s [%s-%s]\n' "floor (bare window)" "$t_f" "$t_f1" "$t_f3" "$m_f" "$m_f1" "$m_f3"
+  awk -v tw="$t_w" -v tf="$t_f" -v mw="$m_w" -v mf="$m_f" \
+    'BEGIN { printf "%-22s %8.3f %25.3f\n", "ratio of medians", tw / tf, mw / mf }'
+  echo "(median [first quartile-third quartile])"
+  echo
+done
 
 command -v valgrind >/dev/null || exit 0
-# Instructions of one whole run: start, first frame, closed from the title bar.
-instructions() {
-  local out="$work/callgrind.$1"
-  valgrind --tool=callgrind --callgrind-out-file="$out" "${program[$1]}" >/dev/null 2>&1 &
+# Instructions from exec to the end of the first flush of a window: callgrind
+# writes a part of its count each time Qt's QBackingStore::flush returns, and
+# the first part is the first frame. The run is then closed from its title
+# bar.
+instructions() { # PROGRAM LOCALE
+  local out="$work/callgrind.$1.$2"
+  LC_ALL=$2 valgrind --tool=callgrind --dump-after='QBackingStore::flush*' --callgrind-out-file="$out" \
+    "${program[$1]}" >/dev/null 2>&1 &
   local pid=$!
   for _ in $(seq 300); do
-    [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ] && break
+    [ -s "$out.1" ] && [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ] && break
     sleep 0.1
   done
-  sleep 1
   for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do wmctrl -i -c "$window"; done
   wait "$pid" || true
-  sed -n 's/^summary: //p' "$out"
+  [ -s "$out.1" ] || { echo "startup: $1 under $2 drew no frame that callgrind saw" >&2; exit 1; }
+  sed -n 's/^summary: //p' "$out.1"
 }
-i_w=$(instructions wycenix)
-i_f=$(instructions floor)
-awk -v w="$i_w" -v f="$i_f" 'BEGIN {
-  printf "instructions, one run: wycenix %.1f M, floor %.1f M, ratio %.3f\n", w / 1e6, f / 1e6, w / f }'
+declare -A counted
+for locale in "${locales[@]}"; do
+  for name in wycenix floor; do counted[$name.$locale]=$(instructions "$name" "$locale"); done
+done
+echo "instructions up to the first frame (M)"
+printf '%-14s %10s %10s %8s\n' "" wycenix floor ratio
+for locale in "${locales[@]}"; do
+  awk -v l="$locale" -v w="${counted[wycenix.$locale]}" -v f="${counted[floor.$locale]}" \
+    'BEGIN { printf "%-14s %10.2f %10.2f %8.4f\n", l, w / 1e6, f / 1e6, w / f }'
+done
+awk -v wc="${counted[wycenix.C.UTF-8]}" -v wp="${counted[wycenix.pl_PL.UTF-8]}" \
+  -v fc="${counted[floor.C.UTF-8]}" -v fp="${counted[floor.pl_PL.UTF-8]}" 'BEGIN {
+    printf "Polish against C: wycenix %+.2f %%, the floor %+.2f %%; the program'"'"'s own part (wycenix - floor) %+.3f M\n",
+      100 * (wp / wc - 1), 100 * (fp / fc - 1), ((wp - fp) - (wc - fc)) / 1e6 }'

@@ -22,8 +22,11 @@ mkdir -p "$apt_repo/$pool"
 [ -z "$previous" ] || cp "$previous/apt/$pool"/*.deb "$apt_repo/$pool/"
 cp "$out/$name"_*.deb "$apt_repo/$pool/"
 apt_arches=$(for deb in "$apt_repo/$pool"/*.deb; do dpkg-deb -f "$deb" Architecture; done | LC_ALL=C sort -u | xargs)
-# MD5 and SHA-1 vouch for nothing any more; apt reads SHA-256.
-ftparchive=(apt-ftparchive -o APT::FTPArchive::MD5=false -o APT::FTPArchive::SHA1=false)
+# MD5 and SHA-1 vouch for nothing any more; SHA-256 is what the indexes are
+# served under by hash, and apt asks by the strongest hash its Release lists,
+# so SHA-512 is left out too (as Debian's own archive does).
+ftparchive=(apt-ftparchive -o APT::FTPArchive::MD5=false -o APT::FTPArchive::SHA1=false
+  -o APT::FTPArchive::SHA512=false)
 # FILE... into INDEX's by-hash/SHA256/, each named by its hash.
 by_hash() { # INDEX FILE...
   local index=$1 file sum
