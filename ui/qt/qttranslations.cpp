@@ -31,7 +31,9 @@ bool MessagesInTheCLocale()
 
 // Waits for the window's first paint; the translations are then loaded from
 // the event loop, after the frame has reached the screen and before any
-// input that came after it.
+// input that came after it. Installing them sends every window a language
+// change, on which Qt repaints it whole; this window shows no text of Qt's
+// (its menus and boxes are made when opened), so that change is kept from it.
 class AfterFirstPaint final : public QObject {
 public:
     AfterFirstPaint(QCoreApplication& application, QWidget& window) : QObject(&window), m_application(application)
@@ -40,20 +42,22 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
+        if (event->type() == QEvent::LanguageChange)
+            return true;
+        if (event->type() == QEvent::Paint && !m_painted) {
+            m_painted = true;
             QCoreApplication& application = m_application;
             QMetaObject::invokeMethod(
                 &application, [&application] { InstallQtTranslations(application); }, Qt::QueuedConnection);
-            deleteLater();
         }
         return false;
     }
 
 private:
     QCoreApplication& m_application;
+    bool m_painted = false;
 };
 
 } // namespace

@@ -16,7 +16,8 @@ void InstallQtTranslations(QCoreApplication& application);
 // The same once WINDOW has drawn its first frame: those texts appear only in
 // menus and boxes that a user opens after the window is up, and loading them
 // before would make the window come up later under a language that has them
-// than under one that has none.
+// than under one that has none. WINDOW then ignores changes of Qt's
+// language, which would only repaint it.
 void InstallQtTranslationsAfterFirstFrame(QCoreApplication& application, QWidget& window);
 
 } // namespace wycenix::ui::qt
