@@ -2,14 +2,20 @@
 // SPDX-License-Identifier: MIT
 //
 // node bench/web.mjs WEB_BUILD MODULES [LOADS]
-// Prints the web site's size, raw and compressed, and the time from
-// navigation to the window being ready for input (the focus in Text1),
-// against a floor: a page with the same 43 controls as static HTML, no
-// script, no style sheet. Loads alternate between the two, each in a fresh
-// browser context (nothing cached), in Debian's Chromium; medians and
-// quartiles; Playwright from MODULES (harness/'s lock file installed
-// there). A measurement, not a test.
-import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+// Prints the web site's size, raw and compressed, and for each load from
+// navigation to the window being ready for input (the focus in Text1 and,
+// on the site, the module's buttons wired: Form1 no longer busy) two
+// measures: the wall time, and the work of the page's main thread (the
+// browser's own count of its tasks, Performance.getMetrics' TaskDuration,
+// over the DevTools protocol), which wanders far less on a busy machine.
+// Two floors: the built page with its script and module left out (the same
+// markup, sheet, icons and manifest: what the page costs without the
+// program, so the ratio against it is the program's own cost), and the same
+// 43 controls as bare static HTML. Loads take turns among the three, each in
+// a fresh browser context (nothing cached), in Debian's Chromium; medians and
+// quartiles; Playwright from MODULES (harness/'s lock file installed there).
+// A measurement, not a test.
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -69,53 +75,89 @@ writeFileSync(join(floor, "index.html"), `<!DOCTYPE html><html lang="${language}
   `<title>${cases.title}</title></head><body><div id="Form1" style="position:relative;width:${px(cases.clientWidthTwips)};height:${px(cases.clientHeightTwips)}">` +
   `${controls.join("")}</div></body></html>`);
 
-const [siteServer, floorServer] = await Promise.all([serve(site), serve(floor)]);
+// The page without its program: the built site, its module loader taken
+// out of the page.
+const scriptless = mkdtempSync(join(tmpdir(), "wycenix-scriptless-"));
+cpSync(site, scriptless, { recursive: true });
+const built = readFileSync(join(site, "index.html"), "utf8");
+const withoutLoader = built.replace(/<script>[^<]*<\/script>/g, "");
+if (withoutLoader === built) throw new Error("the built page has no inline module loader to leave out");
+writeFileSync(join(scriptless, "index.html"), withoutLoader);
+
+const [siteServer, scriptlessServer, floorServer] = await Promise.all([serve(site), serve(scriptless), serve(floor)]);
 const chromiumRun = await launchChromium(chromium);
 const { browser } = chromiumRun;
 
-// Milliseconds from navigation start to Text1 taking the focus, as the page
-// itself saw it.
-async function readyTime(url) {
+// One load: milliseconds from navigation start to ready for input, as the
+// page itself saw it, and the main thread's work up to then, in
+// milliseconds. A page without the module counts as ready once Text1 has
+// the focus. The page waits for itself (one call from here, not a poll that
+// would add work of its own).
+async function load(url) {
   const context = await browser.newContext({ serviceWorkers: "block" });
-  const page = await context.newPage();
-  await page.addInitScript(() => {
-    document.addEventListener("focusin", (event) => {
-      if (event.target.id === "Text1" && window.readyAt === undefined) window.readyAt = performance.now();
-    }, true);
+  const tab = await context.newPage();
+  await tab.addInitScript(() => {
+    window.wycenixReady = new Promise((resolve) => {
+      const check = () => {
+        const waitsForModule = document.scripts.length > 0 && document.getElementById("Form1").hasAttribute("aria-busy");
+        if (document.activeElement?.id === "Text1" && !waitsForModule) resolve(performance.now());
+      };
+      document.addEventListener("focusin", check, true);
+      new MutationObserver(check).observe(document, { attributes: true, subtree: true, attributeFilter: ["aria-busy"] });
+    });
   });
-  await page.goto(url);
-  await page.waitForFunction(() => window.readyAt !== undefined, null, { timeout: 10000 });
-  const time = await page.evaluate(() => window.readyAt);
+  const session = await context.newCDPSession(tab);
+  await session.send("Performance.enable");
+  await tab.goto(url);
+  const time = await tab.evaluate(() => window.wycenixReady);
+  const { metrics } = await session.send("Performance.getMetrics");
+  const metric = (name) => 1000 * metrics.find((m) => m.name === name).value;
   await context.close();
-  return time;
+  return { time, work: metric("TaskDuration"), script: metric("ScriptDuration"), layout: metric("LayoutDuration"),
+    style: metric("RecalcStyleDuration") };
 }
 
 const urls = { wycenix: `http://127.0.0.1:${siteServer.address().port}/`,
-  floor: `http://127.0.0.1:${floorServer.address().port}/` };
-const times = { wycenix: [], floor: [] };
-await readyTime(urls.wycenix); // the browser's own first start is no page's cost
-await readyTime(urls.floor);
+  "no script": `http://127.0.0.1:${scriptlessServer.address().port}/`,
+  "bare HTML": `http://127.0.0.1:${floorServer.address().port}/` };
+const names = Object.keys(urls);
+const loaded = Object.fromEntries(names.map((name) => [name, []]));
+for (const name of names) await load(urls[name]); // the browser's own first start is no page's cost
 for (let i = 0; i < loads; ++i) {
-  for (const name of i % 2 ? ["floor", "wycenix"] : ["wycenix", "floor"])
-    times[name].push(await readyTime(urls[name]));
+  for (let j = 0; j < names.length; ++j) {
+    const name = names[(i + j) % names.length];
+    loaded[name].push(await load(urls[name]));
+  }
 }
 
 const quantile = (sorted, q) => {
   const at = (sorted.length - 1) * q;
   return sorted[Math.floor(at)] + (sorted[Math.ceil(at)] - sorted[Math.floor(at)]) * (at - Math.floor(at));
 };
-const medians = {};
-for (const [name, list] of Object.entries(times)) {
-  const sorted = [...list].sort((a, b) => a - b);
-  medians[name] = quantile(sorted, 0.5);
-  console.log(`${name.padEnd(8)} ready for input: median ${quantile(sorted, 0.5).toFixed(1)} ms, ` +
-    `quartiles ${quantile(sorted, 0.25).toFixed(1)}–${quantile(sorted, 0.75).toFixed(1)} ms (${list.length} loads)`);
+const statistics = (name, measure) => {
+  const sorted = loaded[name].map((one) => one[measure]).sort((a, b) => a - b);
+  return [0.25, 0.5, 0.75].map((q) => quantile(sorted, q));
+};
+for (const [measure, what] of [["time", "ready for input"], ["work", "main thread's work to ready"]]) {
+  console.log(`${what} (ms; median, quartiles, ${loads} loads each):`);
+  for (const name of names) {
+    const [q1, median, q3] = statistics(name, measure);
+    const parts = measure === "work"
+      ? ` (script ${statistics(name, "script")[1].toFixed(1)}, layout ${statistics(name, "layout")[1].toFixed(1)}, ` +
+        `style ${statistics(name, "style")[1].toFixed(1)})`
+      : "";
+    console.log(`  ${name.padEnd(10)} ${median.toFixed(1).padStart(7)}  [${q1.toFixed(1)}–${q3.toFixed(1)}]` +
+      `  ±${(100 * (q3 - q1) / 2 / median).toFixed(1)} %${parts}`);
+  }
+  for (const floor of ["no script", "bare HTML"]) {
+    console.log(`  wycenix / ${floor}: ${(statistics("wycenix", measure)[1] / statistics(floor, measure)[1]).toFixed(3)}` +
+      (floor === "no script" ? " (goal: 1.05 or less, the program's own cost)" : ""));
+  }
 }
-console.log(`ratio of medians: ${(medians.wycenix / medians.floor).toFixed(2)} (goal: 1.10 or less)`);
 
 await chromiumRun.close();
-for (const server of [siteServer, floorServer]) {
+for (const server of [siteServer, scriptlessServer, floorServer]) {
   server.closeAllConnections();
   server.close();
 }
-rmSync(floor, { recursive: true, force: true });
+for (const folder of [floor, scriptless]) rmSync(folder, { recursive: true, force: true });
