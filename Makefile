@@ -168,8 +168,9 @@ $(NPM_BUILD)/%/node_modules: %/package-lock.json %/package.json
 	harness/npm-install $* $(NPM_BUILD)/$*
 	touch $@
 
-# Bytes of the site and its time to the first input against a page of
-# static controls.
+# Bytes of the site, and its time and main-thread work to the first input
+# against the page without its script and against static controls; then
+# Lighthouse's scores.
 web-bench: web-test-build $(NPM_BUILD)/harness/node_modules $(NPM_BUILD)/bench/lighthouse/node_modules
 	$(call in_build,web-test) node bench/web.mjs "$$dir" $(NPM_BUILD)/harness 100
 	$(call in_build,web-test) node bench/lighthouse.mjs "$$dir" $(NPM_BUILD)/bench/lighthouse 3
