@@ -64,9 +64,9 @@ cp -r "$scratch/var/lib/apt/lists" "$work/apt-lists-before"
 
 # Midway through the upload, as docs/releasing.md orders it: all of the
 # next release is there but its InRelease and Release files, so the old
-# InRelease vouches for indexes that the plain paths no longer hold.
-# A client that reads it then for the first time (a client that has the
-# old lists already asks for nothing new).
+# InRelease vouches for indexes that the plain paths no longer hold. The
+# client reads it with no lists of its own, as one that has the old lists
+# already asks for nothing new.
 publish "$next/apt"
 cp "$signed"/apt/dists/stable/{InRelease,Release,Release.gpg} "$served/apt/dists/stable/"
 find "$scratch/var/lib/apt/lists" -maxdepth 1 -type f -delete
