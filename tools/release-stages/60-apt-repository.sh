@@ -47,8 +47,10 @@ for arch in $apt_arches; do
   # name them, and those it kept in turn.
   earlier=$previous/apt/dists/stable/main/binary-$arch
   if [ -n "$previous" ] && [ -d "$earlier" ]; then
-    mapfile -t kept < <(find "$earlier" \( -path "$earlier/Packages*" -o -path "$earlier/by-hash/SHA256/*" \) -type f)
-    [ ${#kept[@]} -eq 0 ] || by_hash "$index" "${kept[@]}"
+    found=$(find "$earlier" \( -path "$earlier/Packages*" -o -path "$earlier/by-hash/SHA256/*" \) -type f) ||
+      fail "could not read $earlier"
+    mapfile -t kept <<<"$found"
+    [ -z "$found" ] || by_hash "$index" "${kept[@]}"
   fi
 done
 # The Release file indexes its own folder, so it is written outside it first.

@@ -34,7 +34,8 @@ createrepo_c --no-database --general-compress-type=gz --revision "$SOURCE_DATE_E
 # Each metadata file's name begins with its hash, so the previous ones
 # stand beside the new without clashing; repomd.xml itself is the new one.
 if [ -n "$previous" ]; then
-  find "$previous/rpm/repodata" -maxdepth 1 -type f ! -name 'repomd.xml*' -exec cp {} "$rpm_repo/repodata/" \;
+  # With +, a copy that fails fails find.
+  find "$previous/rpm/repodata" -maxdepth 1 -type f ! -name 'repomd.xml*' -exec cp -t "$rpm_repo/repodata/" {} +
 fi
 printf '%s\n' "[$name]" "name=$WYCENIX_NAME" "baseurl=$WYCENIX_DOWNLOADS/rpm/" "enabled=1" "gpgcheck=1" \
   "repo_gpgcheck=1" "gpgkey=$WYCENIX_DOWNLOADS/rpm/$name.asc" >"$rpm_repo/$name.repo"
