@@ -69,10 +69,9 @@ for row in "${table[@]}"; do
   targets+=("$target")
   # shellcheck disable=SC2086
   want=$(expand $lists)
+  commands=$("$make" -n --no-print-directory "$target" 2>&1) || { fail "make -n failed"; continue; }
   # What each tools/ensure-packages line of the target's commands names.
-  asked=$(make -n --no-print-directory "$target" 2>&1 | awk '$1 == "tools/ensure-packages" { $1 = ""; print }') ||
-    { fail "make -n failed"; continue; }
-  commands=$("$make" -n --no-print-directory "$target" 2>&1)
+  asked=$(awk '$1 == "tools/ensure-packages" { $1 = ""; print }' <<<"$commands")
   commands_without_cmake=$(PATH=$without_cmake "$make" -n --no-print-directory "$target" 2>&1) || true
   if [ "$commands" != "$commands_without_cmake" ]; then
     fail "runs other commands without cmake:"
