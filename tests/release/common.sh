@@ -52,26 +52,33 @@ release_key() {
     fail "no release key in $GNUPGHOME"
 }
 
-# Changes one byte of FILE, at the first match of PATTERN (grep -b), so that
-# a signature over it no longer holds.
-alter_byte() { # FILE PATTERN
-  local at old
+# The offset of PATTERN's first match in FILE (grep -b) and the byte there,
+# into the caller's at and old.
+first_match() { # FILE PATTERN
   at=$(grep -bo -m 1 -- "$2" "$1" | head -n 1 | cut -d: -f1)
   [ -n "$at" ] || fail "$1 holds no $2 to alter"
   old=$(dd if="$1" bs=1 skip="$at" count=1 2>/dev/null)
-  if [ "$old" = x ]; then printf y; else printf x; fi | dd of="$1" bs=1 seek="$at" count=1 conv=notrunc 2>/dev/null
+}
+put_byte() { # FILE OFFSET BYTE
+  printf %s "$3" | dd of="$1" bs=1 seek="$2" count=1 conv=notrunc 2>/dev/null
 }
 
-# Changes the hex digit at the first match of PATTERN (grep -b; the match
-# begins with the digit) into another digit: the file stays well-formed, a
-# checksum in it no longer holds, and nor does a signature over it.
+# Changes one byte of FILE, at the first match of PATTERN, so that a
+# signature over it no longer holds.
+alter_byte() { # FILE PATTERN
+  local at old
+  first_match "$1" "$2"
+  if [ "$old" = x ]; then put_byte "$1" "$at" y; else put_byte "$1" "$at" x; fi
+}
+
+# Changes the hex digit at the first match of PATTERN (the match begins with
+# the digit) into another digit: the file stays well-formed, a checksum in
+# it no longer holds, and nor does a signature over it.
 alter_digit() { # FILE PATTERN
   local at old
-  at=$(grep -bo -m 1 -- "$2" "$1" | head -n 1 | cut -d: -f1)
-  [ -n "$at" ] || fail "$1 holds no $2 to alter"
-  old=$(dd if="$1" bs=1 skip="$at" count=1 2>/dev/null)
+  first_match "$1" "$2"
   [[ $old == [0-9a-f] ]] || fail "$1 has no hex digit where $2 begins"
-  if [ "$old" = 0 ]; then printf 1; else printf 0; fi | dd of="$1" bs=1 seek="$at" count=1 conv=notrunc 2>/dev/null
+  if [ "$old" = 0 ]; then put_byte "$1" "$at" 1; else put_byte "$1" "$at" 0; fi
 }
 
 # The published repository files (wycenix.sources, wycenix.repo) as a user
