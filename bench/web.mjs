@@ -2,18 +2,20 @@
 // SPDX-License-Identifier: MIT
 //
 // node bench/web.mjs WEB_BUILD MODULES [LOADS]
-// Prints the web site's size, raw and compressed, and for each load from
-// navigation to the window being ready for input (the focus in Text1 and,
-// on the site, the module's buttons wired: Form1 no longer busy) two
-// measures: the wall time, and the work of the page's main thread (the
-// browser's own count of its tasks, Performance.getMetrics' TaskDuration,
-// over the DevTools protocol), which wanders far less on a busy machine.
-// Two floors: the built page with its script and module left out (the same
-// markup, sheet, icons and manifest: what the page costs without the
-// program, so the ratio against it is the program's own cost), and the same
-// 43 controls as bare static HTML. Loads take turns among the three, each in
-// a fresh browser context (nothing cached), in Debian's Chromium; medians and
-// quartiles; Playwright from MODULES (harness/'s lock file installed there).
+// Prints the web site's size, raw and compressed, and for each load two
+// points: the window ready for input (the focus in Text1; the page keeps a
+// click made before its module has come, and the module carries it out) and,
+// on the site, the module in charge (it has taken those clicks over, its
+// commands run at once). For each, two measures from navigation: the wall
+// time, and the work of the page's main thread, the sum of its tasks up to
+// that point in the browser's own trace, which wanders far less on a busy
+// machine. Two floors: the built page with its script and module left out
+// (the same markup, sheet, icons and manifest: what the page costs without
+// the program, so the ratio against it is the program's own cost), and the
+// same 43 controls as bare static HTML. Loads take turns among the three,
+// each in a fresh browser context (nothing cached), in Debian's Chromium;
+// medians and quartiles; Playwright from MODULES (harness/'s lock file
+// installed there).
 // A measurement, not a test.
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -88,33 +90,53 @@ const [siteServer, scriptlessServer, floorServer] = await Promise.all([serve(sit
 const chromiumRun = await launchChromium(chromium);
 const { browser } = chromiumRun;
 
-// One load: milliseconds from navigation start to ready for input, as the
-// page itself saw it, and the main thread's work up to then, in
-// milliseconds. A page without the module counts as ready once Text1 has
-// the focus. The page waits for itself (one call from here, not a poll that
-// would add work of its own).
+// The main thread's work in a trace of one load, in milliseconds, from
+// navigation to each of the page's marks: the time its top-level tasks ran
+// within that span. The marks are made on the main thread, which names it.
+function workTo(trace, marks) {
+  const events = JSON.parse(trace.toString()).traceEvents;
+  const first = events.find((e) => e.name === marks[0]);
+  const onMain = (e) => e.pid === first.pid && e.tid === first.tid;
+  const from = events.find((e) => onMain(e) && e.name === "navigationStart").ts;
+  const tasks = events.filter((e) => onMain(e) && e.ph === "X" && e.name === "ThreadControllerImpl::RunTask");
+  return marks.map((name) => {
+    const to = events.find((e) => onMain(e) && e.name === name).ts;
+    return tasks.reduce((sum, t) => sum + Math.max(0, Math.min(t.ts + t.dur, to) - Math.max(t.ts, from)), 0) / 1000;
+  });
+}
+
+// One load: milliseconds from navigation start to ready for input and, where
+// the page has its loader, to the module in charge, as the page itself saw
+// them, and the main thread's work up to each. The page marks both itself
+// (no poll that would add work of its own): the focus reaching Text1, and
+// the module asking the loader for the clicks it kept.
 async function load(url) {
   const context = await browser.newContext({ serviceWorkers: "block" });
   const tab = await context.newPage();
   await tab.addInitScript(() => {
-    window.wycenixReady = new Promise((resolve) => {
-      const check = () => {
-        const waitsForModule = document.scripts.length > 0 && document.getElementById("Form1").hasAttribute("aria-busy");
-        if (document.activeElement?.id === "Text1" && !waitsForModule) resolve(performance.now());
-      };
-      document.addEventListener("focusin", check, true);
-      new MutationObserver(check).observe(document, { attributes: true, subtree: true, attributeFilter: ["aria-busy"] });
+    const at = {};
+    let done;
+    window.wycenixMarks = new Promise((resolve) => { done = resolve; });
+    const mark = (name) => {
+      performance.mark(name);
+      at[name] = performance.now();
+      if (at.ready !== undefined && (at.charge !== undefined || document.scripts.length === 0)) done(at);
+    };
+    document.addEventListener("focusin", (event) => { if (event.target.id === "Text1") mark("ready"); }, true);
+    let take;
+    Object.defineProperty(window, "wycenixEarlyClicks", {
+      configurable: true,
+      get: () => take && (() => { const clicks = take(); mark("charge"); return clicks; }),
+      set: (value) => { take = value; },
     });
   });
-  const session = await context.newCDPSession(tab);
-  await session.send("Performance.enable");
+  await browser.startTracing(tab, { categories: ["toplevel", "blink.user_timing", "devtools.timeline"] });
   await tab.goto(url);
-  const time = await tab.evaluate(() => window.wycenixReady);
-  const { metrics } = await session.send("Performance.getMetrics");
-  const metric = (name) => 1000 * metrics.find((m) => m.name === name).value;
+  const at = await tab.evaluate(() => window.wycenixMarks);
+  const marks = Object.keys(at);
+  const work = workTo(await browser.stopTracing(), marks);
   await context.close();
-  return { time, work: metric("TaskDuration"), script: metric("ScriptDuration"), layout: metric("LayoutDuration"),
-    style: metric("RecalcStyleDuration") };
+  return Object.fromEntries(marks.flatMap((name, i) => [[`${name} time`, at[name]], [`${name} work`, work[i]]]));
 }
 
 const urls = { wycenix: `http://127.0.0.1:${siteServer.address().port}/`,
@@ -138,20 +160,21 @@ const statistics = (name, measure) => {
   const sorted = loaded[name].map((one) => one[measure]).sort((a, b) => a - b);
   return [0.25, 0.5, 0.75].map((q) => quantile(sorted, q));
 };
-for (const [measure, what] of [["time", "ready for input"], ["work", "main thread's work to ready"]]) {
+for (const [measure, what] of [["ready time", "ready for input"], ["ready work", "main thread's work to ready for input"],
+  ["charge time", "the module in charge"], ["charge work", "main thread's work to the module in charge"]]) {
+  const shown = names.filter((name) => loaded[name][0][measure] !== undefined);
   console.log(`${what} (ms; median, quartiles, ${loads} loads each):`);
-  for (const name of names) {
+  for (const name of shown) {
     const [q1, median, q3] = statistics(name, measure);
-    const parts = measure === "work"
-      ? ` (script ${statistics(name, "script")[1].toFixed(1)}, layout ${statistics(name, "layout")[1].toFixed(1)}, ` +
-        `style ${statistics(name, "style")[1].toFixed(1)})`
-      : "";
     console.log(`  ${name.padEnd(10)} ${median.toFixed(1).padStart(7)}  [${q1.toFixed(1)}–${q3.toFixed(1)}]` +
-      `  ±${(100 * (q3 - q1) / 2 / median).toFixed(1)} %${parts}`);
+      `  ±${(100 * (q3 - q1) / 2 / median).toFixed(1)} %`);
   }
+  // Against each floor's own readiness: what the program adds before the
+  // window takes input, and before its commands run at once.
+  const floorMeasure = measure.replace("charge", "ready");
   for (const floor of ["no script", "bare HTML"]) {
-    console.log(`  wycenix / ${floor}: ${(statistics("wycenix", measure)[1] / statistics(floor, measure)[1]).toFixed(3)}` +
-      (floor === "no script" ? " (goal: 1.05 or less, the program's own cost)" : ""));
+    console.log(`  wycenix / ${floor}: ${(statistics("wycenix", measure)[1] / statistics(floor, floorMeasure)[1]).toFixed(3)}` +
+      (floor === "no script" && measure === "ready work" ? " (goal: 1.05 or less, the program's own cost)" : ""));
   }
 }
 

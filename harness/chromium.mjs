@@ -28,11 +28,12 @@ export async function launchChromium(chromium) {
   }
 }
 
-// The page's window is ready for input: the first price box has the focus
-// (from the page's HTML), and the module has wired the buttons (the window is
-// no longer busy). Until then a click would do nothing.
+// The page's window is ready for input, and its commands run as soon as
+// they are asked: the first price box has the focus (from the page's HTML),
+// and the module has wired the buttons, taking over the clicks the page kept
+// until it came (the page's loader then drops its handover). A test that
+// reads what a click did waits for this; a user need not.
 export async function windowReady(page, timeout) {
   await page.waitForFunction(
-    () => document.activeElement?.id === "Text1" && !document.getElementById("Form1").hasAttribute("aria-busy"),
-    null, { timeout });
+    () => document.activeElement?.id === "Text1" && !("wycenixEarlyClicks" in window), null, { timeout });
 }

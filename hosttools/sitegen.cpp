@@ -57,16 +57,35 @@ constexpr int kAppIconPx = 192;
 // The window's language (said in CMakeLists.txt), which a screen reader speaks it in.
 constexpr std::string_view kLanguage = WYCENIX_LANGUAGE;
 
-// The module is asked for only once the window has been drawn, its first
-// box focused: fetched and compiled any sooner, it takes from the first frame
-// the processor time that frame needs, and the window waits for a module
-// that only wires the buttons. A page opened in a background tab asks for it
-// when first shown.
+// The page's one script, inline in its head. The window takes input from its
+// first frame, the module's or not: a click on a command button made before
+// the module has come is kept, and the module carries it out when it comes
+// (Form1), where it would otherwise be lost; Enter never presses a button
+// (kEnterAndEscapePressButtons), before the module or after it. The module
+// is asked for only once the window has been drawn, its first box focused:
+// fetched and compiled any sooner, it takes from the first frame the
+// processor time that frame needs. A page opened in a background tab asks
+// for it when first shown.
 std::string ModuleLoader(const Site& site)
 {
-    return "requestAnimationFrame(() => setTimeout(() => "
-           "document.head.append(Object.assign(document.createElement(\"script\"), { src: \"" +
-           site.module + "\" }))));";
+    std::string buttons;
+    for (std::size_t button : kCommandButtons)
+        buttons += (buttons.empty() ? "\"" : ", \"") + std::string(kControls[button].name) + '"';
+    // clang-format off
+    std::string script = "{\nconst commands = new Set([" + buttons + R"(]);
+const early = [];
+const keep = (event) => { const button = event.target.closest?.("button"); if (commands.has(button?.id)) early.push(button.id); };
+document.addEventListener("click", keep, true);
+window.wycenixEarlyClicks = () => { document.removeEventListener("click", keep, true); delete window.wycenixEarlyClicks; return early; };
+)";
+    if (!kEnterAndEscapePressButtons)
+        script += R"(document.addEventListener("keydown", (event) => { if (event.key === "Enter" && event.target.closest?.("#)" +
+                  std::string(web::kForm) + R"(")) event.preventDefault(); }, true);
+)";
+    return script + R"(requestAnimationFrame(() => setTimeout(() => document.head.append(Object.assign(document.createElement("script"), { src: ")" +
+           site.module + R"(" }))));
+})";
+    // clang-format on
 }
 
 // The policy's source for an inline element holding TEXT exactly.

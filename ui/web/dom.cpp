@@ -21,10 +21,6 @@ EM_JS(void, wycenix_set_attribute, (const char* id, int idLength, const char* na
         .setAttribute(UTF8ToString(name, nameLength), UTF8ToString(value, valueLength));
 });
 
-EM_JS(void, wycenix_remove_attribute, (const char* id, int idLength, const char* name, int nameLength), {
-    document.getElementById(UTF8ToString(id, idLength)).removeAttribute(UTF8ToString(name, nameLength));
-});
-
 EM_JS(char*, wycenix_value, (const char* id, int idLength), {
     return stringToNewUTF8(document.getElementById(UTF8ToString(id, idLength)).value);
 });
@@ -43,6 +39,16 @@ EM_JS(void, wycenix_show_modal, (const char* id, int idLength), {
 
 EM_JS(void, wycenix_scroll_into_view, (const char* id, int idLength), {
     document.getElementById(UTF8ToString(id, idLength)).scrollIntoView({ block: "nearest", inline: "nearest" });
+});
+
+EM_JS(void, wycenix_replay_early_clicks, (const char* modal, int modalLength), {
+    const take = window.wycenixEarlyClicks;
+    const dialog = document.getElementById(UTF8ToString(modal, modalLength));
+    for (const id of take ? take() : []) {
+        if (dialog.open)
+            break;
+        document.getElementById(id).click();
+    }
 });
 
 EM_JS(char*, wycenix_decimal_separator, (), {
@@ -80,11 +86,6 @@ void SetAttribute(std::string_view id, std::string_view name, std::string_view v
     wycenix_set_attribute(id.data(), Length(id), name.data(), Length(name), value.data(), Length(value));
 }
 
-void RemoveAttribute(std::string_view id, std::string_view name)
-{
-    wycenix_remove_attribute(id.data(), Length(id), name.data(), Length(name));
-}
-
 std::string Value(std::string_view id) { return Take(wycenix_value(id.data(), Length(id))); }
 
 void SetValue(std::string_view id, std::string_view text)
@@ -97,6 +98,8 @@ bool Checked(std::string_view id) { return wycenix_checked(id.data(), Length(id)
 void ShowModal(std::string_view id) { wycenix_show_modal(id.data(), Length(id)); }
 
 void ScrollIntoView(std::string_view id) { wycenix_scroll_into_view(id.data(), Length(id)); }
+
+void ReplayEarlyClicks(std::string_view modal) { wycenix_replay_early_clicks(modal.data(), Length(modal)); }
 
 std::string UserDecimalSeparator() { return Take(wycenix_decimal_separator()); }
 

@@ -13,7 +13,6 @@ namespace wycenix::ui::dom {
 
 void SetText(std::string_view id, std::string_view text); // in place of all the element holds
 void SetAttribute(std::string_view id, std::string_view name, std::string_view value);
-void RemoveAttribute(std::string_view id, std::string_view name);
 
 std::string Value(std::string_view id);
 void SetValue(std::string_view id, std::string_view text);
@@ -22,6 +21,12 @@ bool Checked(std::string_view id);
 void ShowModal(std::string_view id);
 // Scrolls the page as little as it takes to show the element whole.
 void ScrollIntoView(std::string_view id);
+
+// Carries out, in order, the clicks on command buttons that the page kept
+// from before the module came (the page's loader, hosttools/sitegen.cpp),
+// until one opens the dialog MODAL: the page behind it is inert, so no
+// later click would have reached its button.
+void ReplayEarlyClicks(std::string_view modal);
 
 // The decimal separator of the user's language (navigator.language).
 std::string UserDecimalSeparator();

@@ -17,8 +17,9 @@ std::string_view NameOf(std::size_t control) { return kControls.at(control).name
 
 } // namespace
 
-// The window is in the page already (see markup.h); the module brings it to
-// life, then says so: the window stops being busy.
+// The window is in the page already (see markup.h) and takes input from its
+// first frame; the module brings its buttons to life, then carries out what
+// they were asked before it came. Enter is the page's own (its loader).
 Form1::Form1(std::string_view serviceWorker)
 {
     for (std::size_t i = 0; i < kCommandButtons.size(); ++i) {
@@ -26,10 +27,7 @@ Form1::Form1(std::string_view serviceWorker)
         emscripten_set_click_callback(Selector(NameOf(kCommandButtons[i])).c_str(), &m_buttons[i], EM_FALSE,
                                       &Form1::OnClick);
     }
-    // Neither Enter nor Escape presses a button, as on the desktop
-    // (kEnterAndEscapePressButtons); Enter would click the focused one.
-    emscripten_set_keydown_callback(Selector(web::kForm).c_str(), this, EM_FALSE, &Form1::OnKeyDown);
-    dom::RemoveAttribute(web::kForm, "aria-busy");
+    dom::ReplayEarlyClicks(web::kMessage);
     dom::RegisterServiceWorker(serviceWorker);
 }
 
@@ -38,12 +36,6 @@ EM_BOOL Form1::OnClick(int, const EmscriptenMouseEvent*, void* button)
     const auto* clicked = static_cast<const Button*>(button);
     clicked->form->run(clicked->command);
     return EM_FALSE;
-}
-
-// True makes the browser drop the key.
-EM_BOOL Form1::OnKeyDown(int, const EmscriptenKeyboardEvent* event, void*)
-{
-    return !kEnterAndEscapePressButtons && std::string_view(event->key) == "Enter" ? EM_TRUE : EM_FALSE;
 }
 
 void Form1::run(Command command)

@@ -30,7 +30,6 @@ private:
     };
 
     static EM_BOOL OnClick(int eventType, const EmscriptenMouseEvent* event, void* button);
-    static EM_BOOL OnKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* form);
 
     void run(Command command);
 

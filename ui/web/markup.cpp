@@ -305,8 +305,7 @@ std::string Escaped(std::string_view text)
 std::string FormMarkup()
 {
     std::ostringstream html;
-    // Busy until the module has wired the buttons (see Form1).
-    html << "<div id=\"" << kForm << "\" aria-busy=\"true\">\n";
+    html << "<div id=\"" << kForm << "\">\n";
     for (std::size_t i = 0; i < kControlCount; ++i)
         html << Element(i);
     html << "</div>\n";

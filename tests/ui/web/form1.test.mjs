@@ -9,7 +9,7 @@
 // site does as a site is site.test.mjs's; what both share, page.mjs's.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { cases, closePage, kDeadline, openPage, value, withBrowser } from "./page.mjs";
+import { browser, cases, closePage, kDeadline, openPage, url, value, watch, withBrowser } from "./page.mjs";
 
 withBrowser();
 
@@ -293,6 +293,53 @@ describe("message boxes", () => {
       assert.equal(box.icon, "Ostrzeżenie");
       assert.equal(await value(page, "Text16"), "78");
       assert.equal(await value(page, "Text17"), "100");
+      await closePage(page);
+    });
+  }
+});
+
+describe("before the module has come", () => {
+  // The page with its module held back until release(): the window is up
+  // and takes input, its buttons not wired yet.
+  async function openHeld() {
+    const context = await browser.newContext({ locale: "pl-PL", viewport: { width: 800, height: 600 } });
+    const page = await context.newPage();
+    watch(page);
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route("**/wycenix.js", async (route) => { await held; await route.continue(); });
+    await page.goto(url);
+    await page.waitForFunction(() => document.activeElement?.id === "Text1", null, { timeout: kDeadline });
+    return { page, release };
+  }
+
+  const [box] = cases.messages;
+  // What the user does with 100 in Text1 (a button's id to click it, or
+  // Enter on it), then what the window shows once the module has come.
+  const rows = [
+    { name: "Oblicz is carried out", acts: [["click", "Command1"]], net: "78", gross: "100" },
+    { name: "clicks are carried out in order", acts: [["click", "Command1"], ["click", "Command2"]], text1: "" },
+    { name: "a message box stops the clicks after it", acts: [["click", box.button], ["click", "Command1"]],
+      title: box.title },
+    { name: "Enter presses no button", acts: [["Enter", "Command1"]] },
+  ];
+  for (const c of rows) {
+    test(c.name, async () => {
+      const { page, release } = await openHeld();
+      await page.keyboard.type("100");
+      for (const [act, id] of c.acts) {
+        if (act === "click") await page.click(`#${id}`);
+        else await page.focus(`#${id}`), await page.keyboard.press(act);
+      }
+      assert.equal(await page.evaluate(() => "wycenixEarlyClicks" in window), true, "the module came too soon");
+      assert.equal(await value(page, "Text16"), "");
+      release();
+      await page.waitForFunction(() => !("wycenixEarlyClicks" in window), null, { timeout: kDeadline });
+      assert.equal(await value(page, "Text1"), c.text1 ?? "100");
+      assert.equal(await value(page, "Text16"), c.net ?? "");
+      assert.equal(await value(page, "Text17"), c.gross ?? "");
+      assert.equal(await page.evaluate(() => document.getElementById("Message").open), c.title !== undefined);
+      if (c.title) assert.equal(await page.locator("#MessageTitle").textContent(), c.title);
       await closePage(page);
     });
   }
