@@ -43,7 +43,12 @@ try {
       for (const c of categories) scores[c].push(Math.round(result.lhr.categories[c].score * 100));
       const audits = result.lhr.audits;
       details.push(["first-contentful-paint", "largest-contentful-paint", "total-blocking-time",
-        "cumulative-layout-shift"].map((id) => `${id} ${audits[id].displayValue}`).join(", "));
+        "cumulative-layout-shift"].map((id) => `${id} ${audits[id].displayValue}`).join(", ") +
+        // What the blocking time is made of: each task of 50 ms or more, on
+        // the profile's slowed processor, by the file whose work it was.
+        `; long tasks: ${(audits["long-tasks"]?.details?.items ?? []).map((task) =>
+          `${task.url.replace(url, "") || "(page)"} ${Math.round(task.duration)} ms at ${Math.round(task.startTime)} ms`)
+          .join(", ") || "none"}`);
     }
     console.log(`${preset.padEnd(7)} ${categories.map((c) => `${c} ${median(scores[c])}`).join(", ")} ` +
       `(median of ${runs}; each run: ${categories.map((c) => scores[c].join("/")).join(", ")})`);
