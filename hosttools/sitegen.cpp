@@ -74,12 +74,12 @@ std::string ModuleLoader(const Site& site)
     // clang-format off
     std::string script = "{\nconst commands = new Set([" + buttons + R"(]);
 const early = [];
-const keep = (event) => { const button = event.target.closest?.("button"); if (commands.has(button?.id)) early.push(button.id); };
+const keep = (event) => { const button = event.target.closest("button"); if (button && commands.has(button.id)) early.push(button.id); };
 document.addEventListener("click", keep, true);
 window.wycenixEarlyClicks = () => { document.removeEventListener("click", keep, true); delete window.wycenixEarlyClicks; return early; };
 )";
     if (!kEnterAndEscapePressButtons)
-        script += R"(document.addEventListener("keydown", (event) => { if (event.key === "Enter" && event.target.closest?.("#)" +
+        script += R"(document.addEventListener("keydown", (event) => { if (event.key === "Enter" && event.target.closest("#)" +
                   std::string(web::kForm) + R"(")) event.preventDefault(); }, true);
 )";
     return script + R"(requestAnimationFrame(() => setTimeout(() => document.head.append(Object.assign(document.createElement("script"), { src: ")" +
