@@ -308,7 +308,8 @@ describe("before the module has come", () => {
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     await page.route("**/wycenix.js", async (route) => { await held; await route.continue(); });
-    await page.goto(url);
+    // Not to the load event: the module's script, once asked for, holds it.
+    await page.goto(url, { waitUntil: "domcontentloaded" });
     await page.waitForFunction(() => document.activeElement?.id === "Text1", null, { timeout: kDeadline });
     return { page, release };
   }
