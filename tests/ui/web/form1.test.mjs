@@ -329,8 +329,12 @@ describe("before the module has come", () => {
       const { page, release } = await openHeld();
       await page.keyboard.type("100");
       for (const [act, id] of c.acts) {
-        if (act === "click") await page.click(`#${id}`);
-        else await page.focus(`#${id}`), await page.keyboard.press(act);
+        if (act === "click") {
+          await page.click(`#${id}`);
+        } else {
+          await page.focus(`#${id}`);
+          await page.keyboard.press(act);
+        }
       }
       assert.equal(await page.evaluate(() => "wycenixEarlyClicks" in window), true, "the module came too soon");
       assert.equal(await value(page, "Text16"), "");
