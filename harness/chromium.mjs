@@ -28,12 +28,22 @@ export async function launchChromium(chromium) {
   }
 }
 
-// The page's window is ready for input, and its commands run as soon as
-// they are asked: the first price box has the focus (from the page's HTML),
-// and the module has wired the buttons, taking over the clicks the page kept
-// until it came (the page's loader then drops its handover). A test that
-// reads what a click did waits for this; a user need not.
+// The first price box has the focus (from the page's HTML): the window
+// is drawn and takes input, the module's or not.
+export async function firstBoxFocused(page, timeout) {
+  await page.waitForFunction(() => document.activeElement?.id === "Text1", null, { timeout });
+}
+
+// The module has wired the buttons, taking over the clicks the page kept
+// until it came (the page's loader then drops its handover): a command runs
+// as soon as it is asked.
+export async function moduleInCharge(page, timeout) {
+  await page.waitForFunction(() => !("wycenixEarlyClicks" in window), null, { timeout });
+}
+
+// The page's window is ready for input, and its commands run at once. A
+// test that reads what a click did waits for this; a user need not.
 export async function windowReady(page, timeout) {
-  await page.waitForFunction(
-    () => document.activeElement?.id === "Text1" && !("wycenixEarlyClicks" in window), null, { timeout });
+  await firstBoxFocused(page, timeout);
+  await moduleInCharge(page, timeout);
 }

@@ -9,7 +9,7 @@
 // site does as a site is site.test.mjs's; what both share, page.mjs's.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { browser, cases, closePage, kDeadline, openPage, url, value, watch, withBrowser } from "./page.mjs";
+import { cases, closePage, focused, inCharge, kDeadline, newPage, openPage, url, value, withBrowser } from "./page.mjs";
 
 withBrowser();
 
@@ -302,15 +302,13 @@ describe("before the module has come", () => {
   // The page with its module held back until release(): the window is up
   // and takes input, its buttons not wired yet.
   async function openHeld() {
-    const context = await browser.newContext({ locale: "pl-PL", viewport: { width: 800, height: 600 } });
-    const page = await context.newPage();
-    watch(page);
+    const page = await newPage();
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     await page.route("**/wycenix.js", async (route) => { await held; await route.continue(); });
     // Not to the load event: the module's script, once asked for, holds it.
     await page.goto(url, { waitUntil: "domcontentloaded" });
-    await page.waitForFunction(() => document.activeElement?.id === "Text1", null, { timeout: kDeadline });
+    await focused(page);
     return { page, release };
   }
 
@@ -339,7 +337,7 @@ describe("before the module has come", () => {
       assert.equal(await page.evaluate(() => "wycenixEarlyClicks" in window), true, "the module came too soon");
       assert.equal(await value(page, "Text16"), "");
       release();
-      await page.waitForFunction(() => !("wycenixEarlyClicks" in window), null, { timeout: kDeadline });
+      await inCharge(page);
       assert.equal(await value(page, "Text1"), c.text1 ?? "100");
       assert.equal(await value(page, "Text16"), c.net ?? "");
       assert.equal(await value(page, "Text17"), c.gross ?? "");

@@ -13,7 +13,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before } from "node:test";
-import { launchChromium, windowReady } from "../../../harness/chromium.mjs";
+import { firstBoxFocused, launchChromium, moduleInCharge, windowReady } from "../../../harness/chromium.mjs";
 import { serve } from "../../../harness/serve-static.mjs";
 
 const require = createRequire(`${process.env.WYCENIX_WEB_MODULES}/`);
@@ -64,13 +64,20 @@ export async function until(condition) {
   return false;
 }
 
-// A fresh page in its own context, the window ready for input (the focus in
-// Text1), with every console message and page error recorded.
-export async function openPage({ locale = "pl-PL", colorScheme = "light", forcedColors = "none", viewport } = {}) {
+// A fresh page in its own context, every console message and page error
+// recorded, nothing loaded yet.
+export async function newPage({ locale = "pl-PL", colorScheme = "light", forcedColors = "none", viewport } = {}) {
   const context = await browser.newContext({ locale, colorScheme, forcedColors, viewport: viewport ?? { width: 800, height: 600 },
   });
   const page = await context.newPage();
   watch(page);
+  return page;
+}
+
+// A fresh page (newPage's options), the window ready for input (the focus
+// in Text1).
+export async function openPage(options) {
+  const page = await newPage(options);
   await page.goto(url);
   await ready(page);
   return page;
@@ -90,6 +97,8 @@ export function watch(page) {
 }
 
 export const ready = (page) => windowReady(page, kDeadline);
+export const focused = (page) => firstBoxFocused(page, kDeadline);
+export const inCharge = (page) => moduleInCharge(page, kDeadline);
 
 // Closes the page's context, then fails if the page said anything on its
 // console from load to close.
