@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 #
 # What every stage of a release shares: where things are (the driver,
-# tools/release, exports them), the release's identity, how a stage fails,
-# and how a build is configured, built and zipped.
+# tools/release, exports them), the release's identity, how a stage fails
+# and how a build is configured and built (steps.sh, the driver's too), and
+# how a folder is zipped and signed.
 #   root   the repository            commit  the commit released
 #   work   the build trees           out     where the artifacts gather
 #   jobs   parallel build jobs       SOURCE_DATE_EPOCH  the commit's time
@@ -18,24 +19,8 @@ version=$WYCENIX_VERSION name=$WYCENIX_PACKAGE
 # The build-machine tools that the cross builds borrow from the Linux build.
 host_tools=$work/linux/WycenixHostTools.cmake
 
-say() { echo "release: $*" >&2; }
-fail() { say "$*"; exit 1; }
-
-# Each build is a preset of its own (CMakePresets.json), in a folder of work.
-configure() { # PRESET DIR [CMAKE ARG...]
-  local preset=$1 dir=$2
-  shift 2
-  cmake --preset "$preset" -B "$dir" "$@" >"$dir.configure.log" 2>&1 ||
-    { cat "$dir.configure.log" >&2; fail "configuring $dir failed"; }
-}
-build() { # DIR [TARGET...]
-  local dir=$1
-  shift
-  local targets=()
-  [ $# -gt 0 ] && targets=(--target "$@")
-  cmake --build "$dir" -j "$jobs" "${targets[@]}" >"$dir.build.log" 2>&1 ||
-    { tail -n 50 "$dir.build.log" >&2; fail "building $dir failed"; }
-}
+# shellcheck source=steps.sh
+. "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
 
 # Every file of a folder with the commit's time, then zipped in name order
 # under one top folder: the same bytes from the same files.
