@@ -52,6 +52,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # recommended: without them those few texts are English, and nothing fails.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+# The same bytes on any file system (the script says why).
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/deb-installed-size.cmake)
 # A cross build's packages are named for the machine they run on, not the one
 # that built them (CPack would ask dpkg and uname here).
 if(CMAKE_CROSSCOMPILING)
@@ -75,12 +77,14 @@ set(rpm_changelog ${CMAKE_CURRENT_BINARY_DIR}/rpm-changelog)
 file(CONFIGURE OUTPUT ${rpm_changelog} CONTENT "${WYCENIX_RPM_CHANGELOG}")
 set(CPACK_RPM_CHANGELOG_FILE ${rpm_changelog})
 # The same bytes from the same commit, whenever and wherever it is built:
-# times from SOURCE_DATE_EPOCH, and no build host's name. CPack has no
+# times from SOURCE_DATE_EPOCH, and no build host's name; Debian's rpm keeps
+# its database in the build tree, not the home folder. CPack has no
 # variable for a weak dependency, so Qt's translations (as above, by Fedora's
 # name) are recommended among these lines of the RPM's header.
 set(CPACK_RPM_SPEC_MORE_DEFINE "%define use_source_date_epoch_as_buildtime 1
 %define clamp_mtime_to_source_date_epoch 1
 %define _buildhost wycenix.build
+%define _dbpath ${CMAKE_BINARY_DIR}/rpmdb
 %define packager ${CPACK_PACKAGE_CONTACT}
 Recommends: qt6-qttranslations")
 # Directories that the system owns are not the package's.

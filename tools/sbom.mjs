@@ -2,21 +2,23 @@
 // SPDX-License-Identifier: MIT
 //
 // node sbom.mjs --name NAME --version V --commit SHA --epoch SECONDS --dist DIR
-//               --exe-components FILE --site-components FILE
+//               --exe-components FILE --site-components FILE --rpm-database DIR
 // Writes the release's bill of materials (CycloneDX 1.6 JSON) to standard
 // output: the application, and for each artifact in DIR its hash and what it
 // holds or needs. Versions are read from this machine's package database,
 // never typed in; the components linked into the Windows program and the
 // page come from the lists the build wrote from the linker's own account
 // (cmake/Notices.cmake). The serial number and time come from the commit, so
-// two releases of one commit give the same file.
+// two releases of one commit give the same file. rpm, which reads the RPM
+// packages, keeps its database in DIR (Debian's would make one in the home
+// folder).
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { readFileSync, readdirSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 
-const kOptions = ["name", "version", "commit", "epoch", "dist", "exe-components", "site-components"];
+const kOptions = ["name", "version", "commit", "epoch", "dist", "exe-components", "site-components", "rpm-database"];
 const { values: args } = parseArgs({
   options: Object.fromEntries(kOptions.map((name) => [name, { type: "string" }])),
 });
@@ -93,11 +95,12 @@ const kRpmArches = {
 // The Debian packages that hold the libraries an RPM package requires: the
 // ones it was built against, of its own architecture.
 function RpmLibraries(rpm) {
-  const rpmArch = run("rpm", "-qp", "--queryformat", "%{ARCH}", rpm);
+  const rpmQuery = (...query) => run("rpm", "--dbpath", args["rpm-database"], "-qp", ...query, rpm);
+  const rpmArch = rpmQuery("--queryformat", "%{ARCH}");
   const arch = kRpmArches[rpmArch];
   if (!arch) throw new Error(`sbom: what Debian architecture is the RPM architecture ${rpmArch}?`);
   // "libc.so.6(GLIBC_2.34)(64bit)", or without a version on 32-bit ARM.
-  const sonames = run("rpm", "-qp", "--requires", rpm).split("\n")
+  const sonames = rpmQuery("--requires").split("\n")
     .map((line) => /^(lib[^()\s]+\.so[.0-9]*)(\(|$)/.exec(line.trim()))
     .filter(Boolean).map((match) => match[1]);
   return [...new Set(sonames)].map((soname) => {

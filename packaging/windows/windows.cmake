@@ -40,9 +40,16 @@ if(WYCENIX_CODESIGN_CERT)
   string(APPEND CPACK_NSIS_DEFINES "\n  !uninstfinalize '${PROJECT_SOURCE_DIR}/cmake/codesign "
     "${WYCENIX_CODESIGN_CERT} ${WYCENIX_CODESIGN_KEY} %1'")
   configure_file(windows/codesign.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/codesign.cmake @ONLY)
-  set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/codesign.cmake)
+  list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/codesign.cmake)
   set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_BINARY_DIR}/codesign.cmake)
 endif()
+# The installer's lists of files, in name order whatever the file system
+# (windows/nsis-file-lists.cmake writes them into the two variables below,
+# which the installer's script names in place of CMake's own); an installer
+# made without them would install nothing, and says so.
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/windows/nsis-file-lists.cmake)
+set(CPACK_WYCENIX_NSIS_INSTALL "!error \"no list of the files to install\"")
+set(CPACK_WYCENIX_NSIS_UNINSTALL "!error \"no list of the files to remove\"")
 set(CPACK_NSIS_PACKAGE_NAME ${WYCENIX_NAME})
 set(CPACK_NSIS_DISPLAY_NAME ${WYCENIX_NAME})
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
@@ -64,19 +71,23 @@ string(REPLACE ";Languages\n" ";Languages\n\n  !insertmacro MUI_LANGUAGE \"${WYC
 # its own uninstaller (a silent install does so without asking), so that no
 # file of the old version stays behind and one entry stands among the
 # installed programs. It asks in its own language (makensis reads the script
-# as UTF-8).
+# as UTF-8). Its File commands and its uninstaller's list are ours, in name
+# order whatever the file system (windows/nsis-file-lists.cmake). Each pair
+# is a text of CMake's template and what stands in its place.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 foreach(pair IN ITEMS
     "is already installed. $\\n$\\nDo you want to uninstall the old version before installing the new one?|jest już zainstalowany.$\\n$\\nCzy przed instalacją nowej wersji odinstalować poprzednią?"
-    "\"Uninstall failed.\"|\"Nie udało się odinstalować poprzedniej wersji.\"")
+    "\"Uninstall failed.\"|\"Nie udało się odinstalować poprzedniej wersji.\""
+    "  @CPACK_NSIS_FULL_INSTALL@\n|@CPACK_WYCENIX_NSIS_INSTALL@\n"
+    "@CPACK_NSIS_DELETE_FILES@\n@CPACK_NSIS_DELETE_DIRECTORIES@\n|@CPACK_WYCENIX_NSIS_UNINSTALL@\n")
   string(REPLACE "|" ";" pair "${pair}")
-  list(GET pair 0 english)
-  list(GET pair 1 polish)
-  string(FIND "${template}" "${english}" at)
+  list(GET pair 0 theirs)
+  list(GET pair 1 ours)
+  string(FIND "${template}" "${theirs}" at)
   if(at EQUAL -1)
-    message(FATAL_ERROR "CMake's NSIS template no longer says \"${english}\": the installer's upgrade texts need a look")
+    message(FATAL_ERROR "CMake's NSIS template no longer holds \"${theirs}\": the installer's changes to it need a look")
   endif()
-  string(REPLACE "${english}" "${polish}" template "${template}")
+  string(REPLACE "${theirs}" "${ours}" template "${template}")
 endforeach()
 file(WRITE ${template_dir}/NSIS.template.in "${template}")
 list(PREPEND CMAKE_MODULE_PATH ${template_dir})

@@ -7,18 +7,17 @@
 # lintian check it, installs it, runs the installed program through a whole
 # session (through EMULATOR when it is another architecture's), removes the
 # package and checks that nothing of it is left. Installing needs root: as
-# another user the test is skipped (status 77). Another program installing
-# packages meanwhile holds dpkg's lock; the test waits for it, up to two
-# minutes.
+# another user the test is skipped (status 77), and fails under CI. Another
+# program installing packages meanwhile holds dpkg's lock; the test waits
+# for it, up to two minutes.
 set -euo pipefail
 [ $# -ge 4 ] || { echo "usage: deb_test.sh BUILD_DIR|DEB WITH_DESKTOP SESSION_SCRIPT CLICK_POINTS [EMULATOR...]" >&2; exit 2; }
 build=$1 with_desktop=$2 session=$3 points=$4
 shift 4
 emulator=("$@")
-if [ "$(id -u)" -ne 0 ]; then
-  echo "skipped: installing a package needs root"
-  exit 77
-fi
+# shellcheck source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
+[ "$(id -u)" -eq 0 ] || skip_test "installing a package needs root"
 work=$(mktemp -d)
 installed=no
 lock_wait=120

@@ -18,12 +18,46 @@ fail() { echo "release test: $*" >&2; exit 1; }
 # version's (96-next-release).
 signed=$work/signed
 next=$work/next
-next_version() { echo "${version%.*}.$((${version##*.} + 1))"; }
+next_version() { # [VERSION]: the one after VERSION, or after the release's
+  local from=${1:-$version}
+  echo "${from%.*}.$((${from##*.} + 1))"
+}
 
 release() { # CLONE LOG [VAR=VALUE...]
   local clone=$1 log=$2
   shift 2
   (cd "$clone" && env "$@" tools/release >"$log" 2>&1) || { tail -n 40 "$log" >&2; fail "make release failed in $clone"; }
+}
+
+# Every file and folder under each PATH, with its size and time, but the
+# refusals' log; a line for a PATH that is not there.
+listing() { # PATH...
+  local path
+  for path in "$@"; do
+    if [ -e "$path" ] || [ -L "$path" ]; then
+      find "$path" ! -path "$work/refused.log" -printf '%p %s %T@\n' | LC_ALL=C sort
+    else
+      echo "$path: none"
+    fi
+  done
+}
+# A release of CLONE with VAR=VALUEs, which must be refused with a message
+# that matches SAID, before it builds anything, leaving CLONE's build folder
+# and dist, and each LEFT, as they were.
+refused() { # CLONE SAID [VAR=VALUE...] [-- LEFT...]
+  local clone=$1 said=$2 vars=() before
+  shift 2
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do vars+=("$1"); shift; done
+  [ $# -eq 0 ] || shift
+  local left=("$clone/build-release" "$clone/dist" "$@")
+  before=$(listing "${left[@]}")
+  if (cd "$clone" && env "${vars[@]}" tools/release >"$work/refused.log" 2>&1); then
+    fail "a release was made in $clone with ${vars[*]}"
+  fi
+  grep -q -- "$said" "$work/refused.log" ||
+    { cat "$work/refused.log" >&2; fail "the refusal in $clone with ${vars[*]} does not say \"$said\""; }
+  ! grep -q "^release: source archive" "$work/refused.log" || fail "the release refused in $clone built first"
+  [ "$(listing "${left[@]}")" = "$before" ] || fail "the release refused in $clone with ${vars[*]} changed ${left[*]}"
 }
 
 # Each Linux architecture: its Debian name, its RPM name, and what readelf

@@ -6,17 +6,19 @@
 # What tools/clean removes and what it leaves: a folder with a folder of the
 # same file system bound inside it (as a killed chroot run leaves /dev) is
 # kept whole, and so are the bound folder's files; the others go, odd names
-# and a link to a folder of someone else's included. Runs in a mount
-# namespace of its own (a user namespace where not root), so that no mount
-# outlives it; exits 77, which ctest reports as skipped, where the kernel
-# allows neither.
+# and a link to a folder of someone else's included, written with or
+# without a trailing slash. Runs in a mount namespace of its own (a user
+# namespace where not root), so that no mount outlives it; skipped where
+# the kernel allows neither.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: clean_test.sh CLEAN" >&2; exit 2; }
 clean=$(realpath "$1")
+# shellcheck source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
 if [ -z "${CLEAN_TEST_INSIDE:-}" ]; then
   namespace=(unshare --mount --propagation private)
   [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --mount --propagation private)
-  "${namespace[@]}" true 2>/dev/null || { echo "clean_test: no mount namespace to be had here" >&2; exit 77; }
+  "${namespace[@]}" true 2>/dev/null || skip_test "no mount namespace to be had here"
   CLEAN_TEST_INSIDE=1 exec "${namespace[@]}" "$0" "$@"
 fi
 
@@ -26,25 +28,28 @@ failures=0
 fail() { echo "FAIL $*" >&2; failures=$((failures + 1)); }
 
 mkdir -p "$work/tree/build-distro/trixie/dev" "$work/tree/build" "$work/tree/build web" "$work/tree/-n" \
-  "$work/someone-elses" "$work/mounted"
+  "$work/someone-elses" "$work/someone-elses-too" "$work/mounted"
 touch "$work/tree/build/a" "$work/tree/build web/b" "$work/tree/-n/c" "$work/someone-elses/keep" \
+  "$work/someone-elses-too/keep" \
   "$work/mounted/keep" "$work/tree/build-distro/trixie/log"
 ln -s "$work/someone-elses" "$work/tree/dist"
+ln -s "$work/someone-elses-too" "$work/tree/dist-too"
 mount --bind "$work/mounted" "$work/tree/build-distro/trixie/dev"
 
 cd "$work/tree"
 status=0
-said=$("$clean" build "build web" -n dist build-distro never-made 2>&1) || status=$?
+said=$("$clean" build "build web" -n dist dist-too// build-distro never-made 2>&1) || status=$?
 
 [ "$status" -eq 1 ] || fail "exit status $status with a folder kept, not 1"
 [[ $said == *"build-distro is kept"* && $said == *"$work/tree/build-distro/trixie/dev"* ]] ||
   fail "did not name the folder kept and what is mounted in it: $said"
 [ -e "$work/mounted/keep" ] || fail "removed a file of the folder bound inside build-distro"
 [ -e build-distro/trixie/log ] || fail "removed part of the folder it said it kept"
-for gone in build "build web" -n dist; do
+for gone in build "build web" -n dist dist-too; do
   [ ! -e "$gone" ] && [ ! -L "$gone" ] || fail "left $gone"
 done
 [ -e "$work/someone-elses/keep" ] || fail "followed the link dist into a folder not ours"
+[ -e "$work/someone-elses-too/keep" ] || fail "followed the link written dist-too// into a folder not ours"
 
 umount "$work/tree/build-distro/trixie/dev"
 status=0

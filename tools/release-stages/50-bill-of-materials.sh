@@ -12,4 +12,5 @@ set -euo pipefail
 say "bill of materials"
 node "$root/tools/sbom.mjs" --name "$name" --version "$version" --commit "$commit" --epoch "$SOURCE_DATE_EPOCH" \
   --dist "$out" --exe-components "$work/windows/app/linked.components" \
-  --site-components "$work/web/app/linked.components" >"$out/$name-$version.cdx.json"
+  --site-components "$work/web/app/linked.components" --rpm-database "$work/rpmdb" >"$out/$name-$version.cdx.json"
+carry_published "$name-$version.cdx.json"

@@ -20,7 +20,9 @@ apt_repo=$out/apt
 pool=pool/main/${name:0:1}/$name
 mkdir -p "$apt_repo/$pool"
 [ -z "$previous" ] || cp "$previous/apt/$pool"/*.deb "$apt_repo/$pool/"
-cp "$out/$name"_*.deb "$apt_repo/$pool/"
+for deb in "$out/$name"_*.deb; do # a published package stays as it is
+  [ -e "$apt_repo/$pool/${deb##*/}" ] || cp "$deb" "$apt_repo/$pool/"
+done
 apt_arches=$(for deb in "$apt_repo/$pool"/*.deb; do dpkg-deb -f "$deb" Architecture; done | LC_ALL=C sort -u | xargs)
 # MD5 and SHA-1 vouch for nothing any more; SHA-256 is what the indexes are
 # served under by hash, and apt asks by the strongest hash its Release lists,
@@ -66,7 +68,7 @@ mv "$work/Release" "$apt_repo/dists/stable/Release"
 printf '%s\n' "Types: deb" "URIs: $WYCENIX_DOWNLOADS/apt" "Suites: stable" "Components: main" \
   "Signed-By: /etc/apt/keyrings/$name.gpg" >"$apt_repo/$name.sources"
 if [ -n "${WYCENIX_GPG_KEY:-}" ]; then
-  gpg_sign --clearsign --output "$apt_repo/dists/stable/InRelease" "$apt_repo/dists/stable/Release"
-  gpg_sign --detach-sign --output "$apt_repo/dists/stable/Release.gpg" "$apt_repo/dists/stable/Release"
+  sign_once apt/dists/stable/Release apt/dists/stable/InRelease --clearsign
+  sign_once apt/dists/stable/Release apt/dists/stable/Release.gpg --detach-sign
   export_key >"$apt_repo/$name.gpg"
 fi

@@ -4,8 +4,8 @@
 #
 # The RPM repository beside the APT one: createrepo_c's layout over copies
 # of the .rpms, dated with the commit, with the wycenix.repo users add; when
-# the release's OpenPGP key is given, this release's packages and repomd.xml
-# are signed with it. It keeps every version: the previous release's
+# the release's OpenPGP key is given, this release's new packages and
+# repomd.xml are signed with it. It keeps every version: the previous release's
 # packages (WYCENIX_PREVIOUS_DIST) as they were signed, and its metadata
 # files beside the new ones, for clients whose cached repomd.xml names them.
 set -euo pipefail
@@ -16,15 +16,18 @@ say "RPM repository"
 rpm_repo=$out/rpm
 mkdir -p "$rpm_repo/packages"
 [ -z "$previous" ] || cp "$previous/rpm/packages"/*.rpm "$rpm_repo/packages/"
+# This release's new packages; a published one stays as it was signed.
 ours=()
 for package in "$out/$name"-*.rpm; do
+  [ ! -e "$rpm_repo/packages/${package##*/}" ] || continue
   cp "$package" "$rpm_repo/packages/"
   ours+=("$rpm_repo/packages/${package##*/}")
 done
-if [ -n "${WYCENIX_GPG_KEY:-}" ]; then
-  # Debian's rpm looks for gpg under the name gpg2.
-  rpmsign --define "__gpg $(command -v gpg)" --define "_gpg_name $WYCENIX_GPG_KEY" --addsign \
-    "${ours[@]}" >"$work/rpmsign.log" 2>&1 ||
+if [ -n "${WYCENIX_GPG_KEY:-}" ] && [ ${#ours[@]} -gt 0 ]; then
+  # Debian's rpm looks for gpg under the name gpg2, and keeps its database
+  # in the home folder unless told otherwise.
+  rpmsign --define "__gpg $(command -v gpg)" --define "_gpg_name $WYCENIX_GPG_KEY" --define "_dbpath $work/rpmdb" \
+    --addsign "${ours[@]}" >"$work/rpmsign.log" 2>&1 ||
     { cat "$work/rpmsign.log" >&2; fail "rpmsign with $WYCENIX_GPG_KEY failed"; }
 fi
 # The metadata carries each package's file time.
@@ -40,6 +43,6 @@ fi
 printf '%s\n' "[$name]" "name=$WYCENIX_NAME" "baseurl=$WYCENIX_DOWNLOADS/rpm/" "enabled=1" "gpgcheck=1" \
   "repo_gpgcheck=1" "gpgkey=$WYCENIX_DOWNLOADS/rpm/$name.asc" >"$rpm_repo/$name.repo"
 if [ -n "${WYCENIX_GPG_KEY:-}" ]; then
-  gpg_sign --armor --detach-sign --output "$rpm_repo/repodata/repomd.xml.asc" "$rpm_repo/repodata/repomd.xml"
+  sign_once rpm/repodata/repomd.xml rpm/repodata/repomd.xml.asc --armor --detach-sign
   export_key --armor >"$rpm_repo/$name.asc"
 fi

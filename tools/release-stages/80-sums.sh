@@ -12,5 +12,5 @@ set -euo pipefail
 say "sums and signatures"
 (cd "$out" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort | xargs sha256sum >SHA256SUMS)
 if [ -n "${WYCENIX_GPG_KEY:-}" ]; then
-  gpg_sign --armor --detach-sign --output "$out/SHA256SUMS.asc" "$out/SHA256SUMS"
+  sign_once SHA256SUMS SHA256SUMS.asc --armor --detach-sign
 fi

@@ -3,14 +3,17 @@
 #
 # What every stage of a release shares: where things are (the driver,
 # tools/release, exports them), the release's identity, how a stage fails
-# and how a build is configured and built (steps.sh, the driver's too), and
-# how a folder is zipped and signed.
+# and how a build is configured and built (steps.sh, the driver's too), how
+# a folder is zipped and signed, and how a published file is kept.
 #   root   the repository            commit  the commit released
 #   work   the build trees           out     where the artifacts gather
 #   jobs   parallel build jobs       SOURCE_DATE_EPOCH  the commit's time
+#   previous  the previous release's folder (WYCENIX_PREVIOUS_DIST), checked
+#             against its sums and signature, or empty
 for variable in root work out jobs commit SOURCE_DATE_EPOCH; do
   [ -n "${!variable:-}" ] || { echo "release: $variable is not set; run tools/release" >&2; exit 2; }
 done
+[ -n "${previous+set}" ] || { echo "release: previous is not set; run tools/release" >&2; exit 2; }
 # The name, version and downloads address, as the Linux build's configure
 # wrote them.
 # shellcheck source=/dev/null
@@ -29,10 +32,36 @@ zip_folder() { # PARENT NAME ZIP
   (cd "$1" && find "$2" -print | sort | zip -q -X -D -9 -@ "$3")
 }
 
+# A version is published once: each of PATHs (under out/) that the previous
+# release published is carried over byte for byte in place of the one just
+# made. The same commit gives the same bytes, so they differ only where
+# this builder's tools do, which is said.
+carry_published() { # PATH...
+  local path
+  for path in "$@"; do
+    [ -n "$previous" ] && [ -f "$previous/$path" ] || continue
+    cmp -s "$previous/$path" "$out/$path" || say "$path as built here differs from the one published, which is kept"
+    cp "$previous/$path" "$out/$path"
+  done
+}
+
 # Signs with the release's OpenPGP key, which the repositories' stages and
 # the sums' use when one is given.
 gpg_sign() { # GPG_ARG...
   gpg --batch --yes --local-user "$WYCENIX_GPG_KEY" "$@" || fail "signing with $WYCENIX_GPG_KEY failed (gpg $*)"
+}
+# FILE's signature (both under out/): the previous release's when it
+# published the same FILE, as that key signed it (the driver checked its
+# sums' signature), or a new one. A signature carries its time, so signing
+# again would change a published file.
+sign_once() { # FILE SIGNATURE GPG_ARG...
+  local file=$1 signature=$2
+  shift 2
+  if [ -n "$previous" ] && [ -f "$previous/$signature" ] && cmp -s "$previous/$file" "$out/$file"; then
+    cp "$previous/$signature" "$out/$signature"
+  else
+    gpg_sign "$@" --output "$out/$signature" "$out/$file"
+  fi
 }
 export_key() { # GPG_ARG...: the release's public key, without other keys' signatures
   gpg --batch --export --export-options export-minimal "$@" "$WYCENIX_GPG_KEY"

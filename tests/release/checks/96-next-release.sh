@@ -6,24 +6,32 @@
 # raised and a changelog entry for it, committed, then released with the
 # same keys as 95-signed's and the signed release as the previous one, so
 # that its repositories hold both versions. The checks after this one
-# upgrade to it. Unsigned, the same commit over the same previous release
-# gives the same bytes twice; the previous release's own version is made
-# again from its own commit, and refused from another.
+# upgrade to it. The same commit made again over its own signed release
+# changes no published file, signatures and all; unsigned, the same commit
+# over the same previous release gives the same bytes twice, and over its
+# own release the same bytes again. Refused before anything is built: the
+# previous release's version from another commit, a next version whose
+# commit is dated before the previous release, and, for a signed release, a
+# previous release that the release key did not sign.
 # Needs: 95-signed
 set -euo pipefail
 # shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"
 
+commit_all() { # CLONE MESSAGE
+  git -C "$1" -c user.name="Wycenix release test" -c user.email=release-test@wycenix.invalid commit -q -a -m "$2"
+}
+# Raises the version in CLONE's CMakeLists.txt from FROM to TO.
+raise() { # CLONE FROM TO
+  sed -i "0,/^  VERSION $2\$/s//  VERSION $3/" "$1/CMakeLists.txt"
+  grep -qx "  VERSION $3" "$1/CMakeLists.txt" || fail "no \"  VERSION $2\" line to raise in $1/CMakeLists.txt"
+}
+
 raised=$(next_version)
-(
-  cd "$b"
-  sed -i "0,/^  VERSION $version\$/s//  VERSION $raised/" CMakeLists.txt
-  grep -qx "  VERSION $raised" CMakeLists.txt || fail "no \"  VERSION $version\" line to raise in CMakeLists.txt"
-  # The newest changelog entry goes first, after the title.
-  sed -i "0,/^## /s//## $raised ($(date -u +%F))\n\n- The release test's next version.\n\n## /" CHANGELOG.md
-  git -c user.name="Wycenix release test" -c user.email=release-test@wycenix.invalid commit -q -a \
-    -m "Version $raised"
-)
+raise "$b" "$version" "$raised"
+# The newest changelog entry goes first, after the title.
+sed -i "0,/^## /s//## $raised ($(date -u +%F))\n\n- The release test's next version.\n\n## /" "$b/CHANGELOG.md"
+commit_all "$b" "Version $raised"
 release "$b" "$work/next.log" WYCENIX_DIST="$next" WYCENIX_PREVIOUS_DIST="$signed" WYCENIX_GPG_KEY="$(release_key)" \
   WYCENIX_CODESIGN_CERT="$work/cert.pem" WYCENIX_CODESIGN_KEY="$work/key.pem"
 # shellcheck source=/dev/null
@@ -40,6 +48,12 @@ for line in "${linux_arches[@]}"; do
 done
 grep -qx "Acquire-By-Hash: yes" "$next/apt/dists/stable/Release" || fail "the APT repository's Release does not offer its indexes by hash"
 
+# The same commit again over its own signed release: every published file
+# as it was, the packages' and the repositories' signatures too.
+release "$b" "$work/next-resigned.log" WYCENIX_DIST="$work/next-resigned" WYCENIX_PREVIOUS_DIST="$next" \
+  WYCENIX_GPG_KEY="$(release_key)" WYCENIX_CODESIGN_CERT="$work/cert.pem" WYCENIX_CODESIGN_KEY="$work/key.pem"
+diff -r "$next" "$work/next-resigned" >&2 || fail "the signed release made again over itself changed what it published (above)"
+
 # Over the same previous release, twice: the same sums.
 for run in 1 2; do
   release "$b" "$work/next-unsigned-$run.log" WYCENIX_DIST="$work/next-unsigned-$run" WYCENIX_PREVIOUS_DIST="$dist"
@@ -47,21 +61,31 @@ done
 diff "$work/next-unsigned-1/SHA256SUMS" "$work/next-unsigned-2/SHA256SUMS" ||
   fail "two releases of one commit over one previous release differ"
 release "$b" "$work/next-again.log" WYCENIX_DIST="$work/next-again" WYCENIX_PREVIOUS_DIST="$work/next-unsigned-1"
-diff "$work/next-unsigned-1/SHA256SUMS" "$work/next-again/SHA256SUMS" ||
-  fail "the previous release's own commit, made again over it, gives other bytes"
+diff -r "$work/next-unsigned-1" "$work/next-again" >&2 ||
+  fail "the previous release's own commit, made again over it, gives other bytes (above)"
+
+# A signed release takes in only what its key signed.
+git clone -q --no-hardlinks "$b" "$work/signer"
+refused "$work/signer" "that the release key .* signed" WYCENIX_PREVIOUS_DIST="$dist" WYCENIX_GPG_KEY="$(release_key)" \
+  -- "$dist"
+resummed=$work/resummed
+cp -r "$next" "$resummed"
+echo "Not the release's." >"$resummed/notes.txt"
+(cd "$resummed" && sha256sum notes.txt >>SHA256SUMS)
+refused "$work/signer" "that the release key .* signed" WYCENIX_PREVIOUS_DIST="$resummed" \
+  WYCENIX_GPG_KEY="$(release_key)" -- "$resummed"
+
+# The version after the next, committed with a date before the next
+# release's, as a branch or a rebase gives: apt would keep the next
+# release's lists.
+git clone -q --no-hardlinks "$b" "$work/older"
+after_next=$(next_version "$raised")
+raise "$work/older" "$raised" "$after_next"
+GIT_COMMITTER_DATE="@$(($(git -C "$b" log -1 --format=%ct) - 3600)) +0000" commit_all "$work/older" "Version $after_next"
+refused "$work/older" "no later than the previous release" WYCENIX_PREVIOUS_DIST="$next" -- "$next"
 
 # The same version from another commit, over a release that holds it.
 git clone -q --no-hardlinks "$b" "$work/other"
-(
-  cd "$work/other"
-  echo "Another change." >>README.md
-  git -c user.name="Wycenix release test" -c user.email=release-test@wycenix.invalid commit -q -a -m "A change"
-)
-if (cd "$work/other" && WYCENIX_DIST="$work/other-dist" WYCENIX_PREVIOUS_DIST="$next" tools/release \
-  >"$work/other.log" 2>&1); then
-  fail "version $raised was released again from another commit"
-fi
-grep -q "version $raised is already published.*raise the version" "$work/other.log" ||
-  { cat "$work/other.log" >&2; fail "the refusal of a published version does not say to raise it"; }
-! grep -q "release: source archive" "$work/other.log" || fail "the refused release built before it refused"
-[ ! -e "$work/other-dist" ] || fail "the refused release wrote $work/other-dist"
+echo "Another change." >>"$work/other/README.md"
+commit_all "$work/other" "A change"
+refused "$work/other" "version $raised is already published.*raise the version" WYCENIX_PREVIOUS_DIST="$next" -- "$next"
