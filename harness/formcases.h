@@ -4,7 +4,7 @@
 // What the window must look like and do, written out by hand as the layout
 // was drawn and as the commands are meant to work, independently of the
 // tables the program is built from. The Qt tests, the Win32 tests and the
-// browser tests (through webcases) all walk these tables, so the three front
+// browser tests (through windowcases) all walk these tables, so the three front
 // ends are held to one set of cases.
 #pragma once
 

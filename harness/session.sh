@@ -6,7 +6,7 @@
 # Uses the program as a person would: waits for the window, types a price,
 # clicks every button, answers each message box with Enter, then closes the
 # window from its title bar. POINTS holds what the shared cases say of the
-# window (webcases --click-points): its title and size, each control's
+# window (windowcases --click-points): its title and size, each control's
 # centre in pixels ("NAME X Y"), and how each message box is opened.
 # Fails if the window never shows or has the wrong size, the heading is not
 # drawn as WYCENIX_HEADING_CHECK asks (below), a box does not come,
@@ -35,11 +35,8 @@ fail() {
   exit 1
 }
 
-# Waits up to 20 s for a command to succeed.
-await() {
-  for _ in $(seq 200); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
+# shellcheck source=await.sh
+. "$(dirname "$0")/await.sh"
 
 "${program[@]}" >"$work/program.log" 2>&1 &
 app=$!
@@ -48,7 +45,7 @@ pids+=("$app")
 windows_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
 has_windows() { [ "$(windows_named "$1")" -ge "$2" ]; }
 
-await has_windows "$title" 1 || fail "the window never showed"
+await 20 has_windows "$title" 1 || fail "the window never showed"
 window=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = "${width}x$height" ] || fail "window is $geometry, not ${width}x$height"
@@ -68,7 +65,7 @@ read -r _ functions decorations _ < <(xprop -id "$window" _MOTIF_WM_HINTS | sed 
 # is "TOOL exact|legible" (see headingcolor.cpp). It waits for the first paint.
 if [ -n "${WYCENIX_HEADING_CHECK:-}" ]; then
   read -r tool mode <<<"$WYCENIX_HEADING_CHECK"
-  await "$tool" "$window" "$mode" || fail "the heading is not as it should be ($mode): $("$tool" "$window" "$mode" 2>&1)"
+  await 20 "$tool" "$window" "$mode" || fail "the heading is not as it should be ($mode): $("$tool" "$window" "$mode" 2>&1)"
   echo "session: $("$tool" "$window" "$mode")"
 fi
 
@@ -88,7 +85,7 @@ wykasuj() { click Command2; }
 # key that arrives before the box has the focus goes to the main window, where
 # Enter does nothing.
 answer_box() {
-  await has_windows "$1" "$2" || fail "no message box \"$1\""
+  await 20 has_windows "$1" "$2" || fail "no message box \"$1\""
   local box
   box=$(xdotool search --onlyvisible --name "^$1\$" | tail -n 1)
   for _ in $(seq 20); do

@@ -5,7 +5,7 @@
 // only lends its boxes, its check box and its message box through CommandView.
 #pragma once
 
-#include "ui/formlayout.h"
+#include "ui/formindexes.h"
 
 #include "calc/settotals.h"
 

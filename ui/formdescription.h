@@ -13,7 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <tuple>
 
 namespace wycenix::ui {
 
@@ -76,6 +78,33 @@ inline constexpr auto kFontSubstitutes = std::to_array<FontSubstitute>({
     {"Times New Roman", {"Liberation Serif", "Tinos"}, "serif"},
     {"MS Sans Serif", {"Microsoft Sans Serif", "Arial", "Liberation Sans", "Arimo"}, "sans-serif"},
 });
+
+// FAMILY and its stand-ins (kFontSubstitutes), in the order a window asks for
+// them, and the generic family a page ends its list with: none where the
+// table has no stand-ins for it.
+struct FontChoice {
+    std::array<std::string_view, 1 + std::tuple_size_v<decltype(FontSubstitute::others)>> names{};
+    std::size_t count = 0;
+    std::string_view generic{};
+    constexpr std::span<const std::string_view> InOrder() const { return {names.data(), count}; }
+};
+
+constexpr FontChoice FamiliesFor(std::string_view family)
+{
+    FontChoice families;
+    families.names[families.count++] = family;
+    for (const FontSubstitute& s : kFontSubstitutes) {
+        if (s.family != family)
+            continue;
+        for (std::string_view other : s.others) {
+            if (!other.empty())
+                families.names[families.count++] = other;
+        }
+        families.generic = s.generic;
+        break; // one row a family
+    }
+    return families;
+}
 
 struct Rgb {
     std::uint8_t red = 0;

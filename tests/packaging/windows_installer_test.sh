@@ -29,11 +29,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "installer: $*" >&2; exit 1; }
 
-# Waits up to 60 s for a command to succeed.
-await() {
-  for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
+# shellcheck source=../../harness/await.sh
+. "$(dirname "$0")/../../harness/await.sh"
 shortcuts() { find "$drive_c" -path '*Start Menu*' -iname "$name*.lnk" 2>/dev/null; }
 
 [ ! -e "$folder" ] || fail "$name is installed in the test prefix already"
@@ -42,7 +39,7 @@ installer=$(ls "$work"/wycenix-*-win64.exe)
 echo "installer: $(basename "$installer"), $(stat -c %s "$installer") bytes"
 
 run "$installer" /S
-await test -f "$folder/wycenix.exe" || fail "wycenix.exe was not installed"
+await 60 test -f "$folder/wycenix.exe" || fail "wycenix.exe was not installed"
 [ -f "$folder/Uninstall.exe" ] || fail "no uninstaller"
 [ -n "$(shortcuts)" ] || fail "no Start-menu shortcut"
 shortcuts | grep -qF "/$name.lnk" || fail "the shortcut is not named $name: $(shortcuts)"
@@ -66,5 +63,5 @@ leftovers() {
 }
 nothing_left() { [ -z "$(leftovers)" ]; }
 uninstall
-await nothing_left || fail "left behind: $(leftovers)"
+await 60 nothing_left || fail "left behind: $(leftovers)"
 echo "installer: installed, used and uninstalled; nothing left behind"

@@ -26,39 +26,31 @@ case "$input" in
   ;;
 esac
 
-failures=0
-expect() {
-  if ! grep -qF -- "$1" "$work/readback.rc"; then
-    echo "resources lack: $1" >&2
-    failures=$((failures + 1))
-  fi
-}
-expect "RT_GROUP_ICON"
-expect "RT_MANIFEST"
-expect "name=\"\"Microsoft.Windows.Common-Controls\"\" version=\"\"6.0.0.0\"\""
-expect ">PerMonitorV2</dpiAwareness>"
-expect "<supportedOS Id=\"\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"\"/>"
-expect "FILEVERSION $major, $minor, $patch, $tweak"
-expect "PRODUCTVERSION $major, $minor, $patch, $tweak"
-expect "BLOCK \"041504b0\""
-expect "VALUE \"FileVersion\", \"$text\""
-expect "VALUE \"ProductVersion\", \"$text\""
-expect "VALUE \"Translation\", 0x415, 1200"
-expect "LANGUAGE 21, 1"
-if [ "$failures" -ne 0 ]; then
-  sed 's/^/readback: /' "$work/readback.rc" | grep -v '0x' >&2
-  exit 1
-fi
-echo "resources carry the icon, the manifest and version $major.$minor.$patch.$tweak (\"$text\")"
+# shellcheck source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
 
-if [[ "$input" == *.exe ]]; then
-  objdump=${windres%windres}objdump
+holds() { # TEXT: a line of the resources read back
+  grep -qF -- "$1" "$work/readback.rc" || fail "the resources lack $1: $(grep -v '0x' "$work/readback.rc")"
+}
+for text in "RT_GROUP_ICON" "RT_MANIFEST" \
+  "name=\"\"Microsoft.Windows.Common-Controls\"\" version=\"\"6.0.0.0\"\"" \
+  ">PerMonitorV2</dpiAwareness>" "<supportedOS Id=\"\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"\"/>" \
+  "FILEVERSION $major, $minor, $patch, $tweak" "PRODUCTVERSION $major, $minor, $patch, $tweak" \
+  "BLOCK \"041504b0\"" "VALUE \"FileVersion\", \"$text\"" "VALUE \"ProductVersion\", \"$text\"" \
+  "VALUE \"Translation\", 0x415, 1200" "LANGUAGE 21, 1"; do
+  test_case "the resources hold $text" holds "$text"
+done
+
+windows_own_imports() {
+  local objdump=${windres%windres}objdump imports dll
   imports=$("$objdump" -p "$input" | sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort)
-  echo "imports:" $imports
   for dll in $imports; do
     case "$dll" in
     kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | msvcrt.dll | advapi32.dll) ;;
-    *) echo "imports a DLL that is not Windows' own: $dll" >&2; exit 1 ;;
+    *) fail "it imports a DLL that is not Windows' own: $dll (of $(echo $imports))" ;;
     esac
   done
-fi
+}
+[[ "$input" != *.exe ]] || test_case "the program imports Windows' own DLLs alone" windows_own_imports
+
+test_done

@@ -3,15 +3,27 @@
 #
 # What every check of the release test shares: where things are (the driver,
 # release_test.sh, exports them), how a check fails (exit 77 says it could
-# not run here), how a release is made, and the Linux architectures.
+# not run here), how a release is made and what it says of itself, and the
+# Linux architectures.
 #   root    the repository under test     a, b   two clones of its commit
 #   tests   tests/release                 dist   a's release
-#   work    the test's scratch folder     version the release's version
-for variable in root tests work a b dist version; do
+#   work    the test's scratch folder
+for variable in root tests work a b dist; do
   [ -n "${!variable:-}" ] || { echo "release test: $variable is not set; run release_test.sh" >&2; exit 2; }
 done
 
 fail() { echo "release test: $*" >&2; exit 1; }
+
+# What the release of CLONE says of the project: a variable of the
+# identity.sh that its configure wrote (WYCENIX_VERSION, WYCENIX_VENDOR,
+# WYCENIX_DOWNLOADS, ...).
+identity() { # CLONE VARIABLE
+  # shellcheck source=/dev/null
+  (. "$1/build-release/linux/identity.sh" && printf '%s\n' "${!2}") || fail "no $2 in $1's release"
+}
+version=$(identity "$a" WYCENIX_VERSION)
+# What a's release, the first, said as it was made.
+first_log=$work/a.log
 
 # Made by a check, for those that name it on their "# Needs:" line: a
 # release of the commit signed with throwaway keys (95-signed), and the next
@@ -79,6 +91,11 @@ check_notices() { # FOLDER NOTICE=DEBIAN_FILE...
     cmp -s "$folder/licenses/${pair%%=*}" "${pair#*=}" || fail "$folder/licenses/${pair%%=*} is not ${pair#*=}"
   done
 }
+# The Windows program's: MinGW-w64's runtime and GCC's.
+check_windows_notices() { # FOLDER
+  check_notices "$1" mingw-w64.txt=/usr/share/doc/mingw-w64-x86-64-dev/copyright \
+    gcc.txt=/usr/share/doc/gcc-mingw-w64-base/copyright
+}
 
 # The release key's fingerprint, once 95-signed has made it in GNUPGHOME.
 release_key() {
@@ -120,7 +137,7 @@ alter_digit() { # FILE PATTERN
 pointed_at() { # ADDRESS FILE
   local downloads
   # shellcheck source=/dev/null
-  downloads=$(. "$a/build-release/linux/identity.sh" && echo "$WYCENIX_DOWNLOADS")
+  downloads=$(identity "$a" WYCENIX_DOWNLOADS)
   grep -qF "$downloads/" "$2" || fail "$2 names no address under $downloads"
   local line
   while IFS= read -r line || [ -n "$line" ]; do printf '%s\n' "${line//"$downloads/"/"$1/"}"; done <"$2"

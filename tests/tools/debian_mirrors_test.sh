@@ -12,7 +12,8 @@ set -euo pipefail
 debian_mirrors=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0 passed=0
+# shellcheck source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
 
 # A machine whose apt reads only the sources written into DIR/etc.
 machine() { # DIR
@@ -20,18 +21,16 @@ machine() { # DIR
   printf 'Dir::Etc "%s/etc";\nDir::State::Lists "%s/lists";\n' "$1" "$1" >"$1/apt.conf"
 }
 
-# NAME EXPECTED_STATUS EXPECTED_OUTPUT: debian-mirrors bookworm on the
-# machine in $work/NAME.
-check() {
+# debian-mirrors bookworm on the machine in $work/NAME: its status and what
+# it prints, and a word its error must hold.
+answers() { # NAME STATUS OUTPUT [ERROR_WORDS]
   local name=$1 want_status=$2 want=$3 got status=0
   got=$(APT_CONFIG=$work/$name/apt.conf "$debian_mirrors" bookworm 2>"$work/$name.err") || status=$?
-  if [ "$status" -ne "$want_status" ] || [ "$got" != "$want" ]; then
-    echo "FAIL $name: status $status, printed [$got] ($(cat "$work/$name.err")); wanted status $want_status, [$want]"
-    failures=$((failures + 1))
-  else
-    passed=$((passed + 1))
-  fi
+  [ "$status" -eq "$want_status" ] && [ "$got" = "$want" ] ||
+    fail "status $status, printed [$got] ($(cat "$work/$name.err")); wanted status $want_status, [$want]"
+  [ -z "${4:-}" ] || grep -qF "$4" "$work/$name.err" || fail "the message does not say \"$4\": $(cat "$work/$name.err")"
 }
+check() { test_case "$1" answers "$@"; }
 
 # A deb822 file with the machine's own mirror, sources beside binaries, and
 # another repository first in the one-line list.
@@ -69,9 +68,6 @@ check other-release 1 ""
 # No security archive: said, and no half answer.
 machine "$work/no-security"
 echo 'deb http://mirror.example.test/debian bookworm main' >"$work/no-security/etc/sources.list"
-check no-security 1 ""
-grep -q 'no bookworm-security' "$work/no-security.err" ||
-  { echo "FAIL no-security: the message does not name the suite"; failures=$((failures + 1)); }
+check no-security 1 "" "no bookworm-security"
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+test_done

@@ -17,6 +17,8 @@ set -euo pipefail
 ensure_packages=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
 
 # NAME ARCHITECTURE STATUS, as dpkg would answer for an amd64 machine with
 # arm64 added.
@@ -44,18 +46,30 @@ awk -v name="\$3" '\$1 == name { print \$2, \$3; found = 1 } END { exit !found }
 STUB
 chmod +x "$work/bin/dpkg" "$work/bin/dpkg-query"
 
-failures=0
-# ASKED | WANTED STATUS | WANTED OUTPUT (the missing ones)
-while IFS='|' read -r asked status output; do
-  [ -n "$asked" ] || continue
-  got_status=0
+# ensure-packages OPTION ASKED, which must end with STATUS and say what
+# OUTPUT says (whole, or its start for --list).
+answers() { # OPTION ASKED STATUS OUTPUT
+  local option=$1 asked=$2 status=$3 output=$4 words got got_status=0
   read -ra words <<<"$asked"
-  got=$(PATH="$work/bin:$PATH" "$ensure_packages" --check "${words[@]}" 2>&1) || got_status=$?
-  if [ "$got_status" != "$status" ] || [ "$got" != "$output" ]; then
-    echo "FAIL ensure-packages --check $asked: status $got_status, said '$got'; wanted $status, '$output'" >&2
-    failures=$((failures + 1))
+  if [ "$option" = --check ]; then
+    got=$(PATH="$work/bin:$PATH" "$ensure_packages" --check "${words[@]}" 2>&1) || got_status=$?
+    [ "$got" = "$output" ] || got_status="$got_status, said '$got'"
+  else
+    got=$(cd "$work/copy" && ./ensure-packages --list "${words[@]}" 2>&1 | tr '\n' ' ') || got_status=$?
+    [[ $got == "$output"* ]] || got_status="$got_status, said '$got'"
   fi
-done <<'CASES'
+  [ "$got_status" = "$status" ] || fail "status $got_status; wanted $status, '$output'"
+}
+# A case a row: ASKED | WANTED STATUS | WANTED OUTPUT.
+rows() { # OPTION
+  local asked status output
+  while IFS='|' read -r asked status output; do
+    [ -z "$asked" ] || test_case "$1 $asked" answers "$1" "$asked" "$status" "$output"
+  done
+}
+
+# The missing ones.
+rows --check <<'CASES'
 libc6|0|
 libc6:amd64 libc6:arm64|0|
 libc6:armhf|1|libc6:armhf
@@ -77,17 +91,8 @@ printf 'alpha\n@nosuchlist\n' >"$work/copy/packages/takes-missing"
 printf 'alpha\n@loop-b\n' >"$work/copy/packages/loop-a"
 printf '@loop-a\n' >"$work/copy/packages/loop-b"
 printf 'alpha\nlib*\n' >"$work/copy/packages/globbing"
-# ASKED | WANTED STATUS | WANTED OUTPUT (names a line, or the start of the error)
-while IFS='|' read -r asked status output; do
-  [ -n "$asked" ] || continue
-  got_status=0
-  read -ra words <<<"$asked"
-  got=$(cd "$work/copy" && ./ensure-packages --list "${words[@]}" 2>&1 | tr '\n' ' ') || got_status=$?
-  if [ "$got_status" != "$status" ] || [[ $got != "$output"* ]]; then
-    echo "FAIL ensure-packages --list $asked: status $got_status, said '$got'; wanted $status, '$output'" >&2
-    failures=$((failures + 1))
-  fi
-done <<'CASES'
+# The names, a line each, or the start of the error.
+rows --list <<'CASES'
 @outer|0|alpha beta:arm64 delta gamma last-without-newline 
 @inner zeta|0|delta last-without-newline zeta 
 @takes-missing|2|ensure-packages: no list
@@ -97,16 +102,20 @@ done <<'CASES'
 lib*|2|ensure-packages: 'lib*' is not a Debian package's name
 CASES
 # --check fails on a missing list before it asks dpkg anything.
-if got=$(PATH="$work/bin:$PATH" "$work/copy/ensure-packages" --check @takes-missing libc6 2>&1) ||
-  [[ $got != "ensure-packages: no list"* ]]; then
-  echo "FAIL ensure-packages --check with a missing list inside another said '$got' and did not fail" >&2
-  failures=$((failures + 1))
-fi
+check_missing_list() {
+  local got
+  if got=$(PATH="$work/bin:$PATH" "$work/copy/ensure-packages" --check @takes-missing libc6 2>&1) ||
+    [[ $got != "ensure-packages: no list"* ]]; then
+    fail "said '$got' and did not fail"
+  fi
+}
+test_case "--check with a missing list inside another" check_missing_list
 
 # Each of the project's lists, read by awk: comments and blanks dropped,
 # @LIST taken in, each name as written.
 project_lists=$(dirname "$ensure_packages")/packages
-for list in "$project_lists"/*; do
+reads_whole() { # LIST
+  local want got
   want=$(awk -v dir="$project_lists" '
     function take(file,   line, count, i, words) {
       while ((getline line <file) > 0) {
@@ -117,13 +126,12 @@ for list in "$project_lists"/*; do
       }
       close(file)
     }
-    BEGIN { take(ARGV[1]); ARGV[1] = "" }' "$list" | LC_ALL=C sort -u)
-  got=$("$ensure_packages" --list "@${list##*/}") || { echo "FAIL --list @${list##*/} failed" >&2; failures=$((failures + 1)); continue; }
-  [ "$got" = "$want" ] || {
-    echo "FAIL --list @${list##*/} gave [$(echo $got)], not what the list says [$(echo $want)]" >&2
-    failures=$((failures + 1))
-  }
+    BEGIN { take(ARGV[1]); ARGV[1] = "" }' "$1" | LC_ALL=C sort -u)
+  got=$("$ensure_packages" --list "@${1##*/}") || fail "it failed"
+  [ "$got" = "$want" ] || fail "it gave [$(echo $got)], not what the list says [$(echo $want)]"
+}
+for list in "$project_lists"/*; do
+  test_case "--list @${list##*/}, the project's" reads_whole "$list"
 done
 
-[ "$failures" -eq 0 ] || exit 1
-echo "ensure-packages tells each architecture's packages apart and reads every list whole"
+test_done

@@ -13,8 +13,8 @@
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: makefile_packages_test.sh SOURCE_DIR" >&2; exit 2; }
 cd "$1"
-failures=0 passed=0
-fail() { echo "FAIL $target: $*"; failures=$((failures + 1)); }
+# shellcheck source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
 
 # TARGET, then the lists (or packages) it installs, and whether it may name
 # another architecture's packages.
@@ -62,41 +62,43 @@ for path_dir in "${path_dirs[@]}"; do
 done
 make=$(command -v make)
 
+# What TARGET installs, as make -n shows it, against LISTS, and the same
+# commands without cmake.
+installs() { # TARGET LISTS ARCHES
+  local target=$1 lists=$2 arches=$3 want commands asked commands_without_cmake got
+  # shellcheck disable=SC2086
+  want=$(expand $lists)
+  commands=$("$make" -n --no-print-directory "$target" 2>&1) || fail "make -n failed: $commands"
+  # What each tools/ensure-packages line of the target's commands names.
+  asked=$(awk '$1 == "tools/ensure-packages" { $1 = ""; print }' <<<"$commands")
+  commands_without_cmake=$(PATH=$without_cmake "$make" -n --no-print-directory "$target" 2>&1) || true
+  [ "$commands" = "$commands_without_cmake" ] ||
+    fail "runs other commands without cmake: $(diff <(echo "$commands") <(echo "$commands_without_cmake") || true)"
+  # shellcheck disable=SC2086
+  got=$(expand $asked)
+  [ "$got" = "$want" ] || fail "installs [$(echo $got)], not its lists' [$(echo $want)]"
+  if [ "$arches" = native ] && grep -q ':' <<<"$got"; then
+    fail "installs another architecture's packages: $(grep ':' <<<"$got" | tr '\n' ' ')"
+  fi
+  if [[ $target == *bench ]] && [ "$target" != web-bench ] && grep -Eqx 'wine|wine64|emscripten|chromium' <<<"$got"; then
+    fail "installs Wine, emscripten or Chromium to time the native program"
+  fi
+}
 targets=()
 for row in "${table[@]}"; do
   IFS='|' read -r target lists arches <<<"$row"
   target=${target// /} arches=${arches// /}
   targets+=("$target")
-  # shellcheck disable=SC2086
-  want=$(expand $lists)
-  commands=$("$make" -n --no-print-directory "$target" 2>&1) || { fail "make -n failed"; continue; }
-  # What each tools/ensure-packages line of the target's commands names.
-  asked=$(awk '$1 == "tools/ensure-packages" { $1 = ""; print }' <<<"$commands")
-  commands_without_cmake=$(PATH=$without_cmake "$make" -n --no-print-directory "$target" 2>&1) || true
-  if [ "$commands" != "$commands_without_cmake" ]; then
-    fail "runs other commands without cmake:"
-    diff <(echo "$commands") <(echo "$commands_without_cmake") | sed 's/^/  /' || true
-    continue
-  fi
-  # shellcheck disable=SC2086
-  got=$(expand $asked)
-  [ "$got" = "$want" ] || { fail "installs [$(echo $got)], not its lists' [$(echo $want)]"; continue; }
-  if [ "$arches" = native ] && grep -q ':' <<<"$got"; then
-    fail "installs another architecture's packages: $(grep ':' <<<"$got" | tr '\n' ' ')"
-    continue
-  fi
-  if [[ $target == *bench ]] && [ "$target" != web-bench ] && grep -Eqx 'wine|wine64|emscripten|chromium' <<<"$got"; then
-    fail "installs Wine, emscripten or Chromium to time the native program"
-    continue
-  fi
-  passed=$((passed + 1))
+  test_case "make $target" installs "$target" "$lists" "$arches"
 done
 
-# Every target of the Makefile is in the table.
-declared=$({ make -pRrq : 2>/dev/null || true; } | awk -F: '/^\.PHONY:/ { print $2 }' | tr ' ' '\n' | sed '/^$/d' | sort)
-for target in $declared; do
-  [[ " ${targets[*]} all " == *" $target "* ]] || fail "is not in this test's table"
-done
+in_table() {
+  local declared target
+  declared=$({ make -pRrq : 2>/dev/null || true; } | awk -F: '/^\.PHONY:/ { print $2 }' | tr ' ' '\n' | sed '/^$/d' | sort)
+  for target in $declared; do
+    [[ " ${targets[*]} all " == *" $target "* ]] || fail "make $target is not in this test's table"
+  done
+}
+test_case "every target of the Makefile is in the table" in_table
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+test_done

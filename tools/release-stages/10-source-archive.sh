@@ -3,6 +3,7 @@
 # SPDX-License-Identifier: MIT
 #
 # The source archive: the commit's tracked files under one top folder.
+# Leaves: the archive in out/.
 set -euo pipefail
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"

@@ -2,9 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Wycenix developers
 # SPDX-License-Identifier: MIT
 #
-# The Debian and RPM packages for amd64, from the Linux build the driver
-# configured, and for arm64 and armhf, built with Debian's cross compilers
-# against each architecture's own Qt.
+# The Debian and RPM packages for amd64, from the Linux build, and for arm64
+# and armhf, built with Debian's cross compilers against each
+# architecture's own Qt.
+# Leaves: the packages in out/; the Linux build's identity.sh (the name as
+# people read it, the downloads address) and the host tools that the
+# Windows, web and ARM builds borrow (linux/WycenixHostTools.cmake: the
+# icons' and the page's writers).
 set -euo pipefail
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
@@ -29,6 +33,10 @@ linux_packages() { # DIR
 }
 
 say "Linux build and packages"
+configure release-linux "$work/linux"
+# shellcheck source=/dev/null
+identity=$(. "$work/linux/identity.sh" && echo "$WYCENIX_PACKAGE $WYCENIX_VERSION")
+[ "$identity" = "$name $version" ] || fail "the configure says $identity, not $name $version as project() does"
 linux_packages "$work/linux"
 for arch in arm64 armhf; do
   say "$arch build and packages"

@@ -5,6 +5,9 @@
 # The Windows program, signed before it is packed, its installer and the
 # portable zip. The signing scripts run inside CPack, on the staged files
 # and on the finished installer.
+# Needs: 20-linux-packages
+# Leaves: the installer and the zip in out/; the build's list of the
+# components linked in (windows/app/linked.components).
 set -euo pipefail
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"

@@ -3,6 +3,9 @@
 # SPDX-License-Identifier: MIT
 #
 # The web site as a zip, ready for any static host.
+# Needs: 20-linux-packages
+# Leaves: the zip in out/; the build's list of the components linked in
+# (web/app/linked.components).
 set -euo pipefail
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"

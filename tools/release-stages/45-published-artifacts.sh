@@ -7,6 +7,8 @@
 # published is carried over in place of the one just built, before the bill
 # of materials sums them. The repositories' stages keep its packages and
 # signatures the same way.
+# Needs: 10-source-archive 20-linux-packages 30-windows 40-site
+# Leaves: out/'s artifacts as published, for every stage after it.
 set -euo pipefail
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"

@@ -5,6 +5,8 @@
 # What each artifact holds and depends on, read from this machine
 # (tools/sbom.mjs): the Windows program's and the site's linked components
 # from their builds, the packages' dependencies from the package database.
+# Needs: 30-windows 40-site 45-published-artifacts
+# Leaves: the bill of materials in out/.
 set -euo pipefail
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"

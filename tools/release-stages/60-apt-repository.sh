@@ -11,9 +11,12 @@
 # as well, the previous release's indexes among them, so that a client whose
 # lists are older, or who reads while an upload is under way, still finds
 # what its InRelease names (docs/releasing.md gives the upload's order).
+# Needs: 20-linux-packages 45-published-artifacts
+# Leaves: out/apt/.
 set -euo pipefail
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
+linux_identity
 
 say "APT repository"
 apt_repo=$out/apt

@@ -8,9 +8,12 @@
 # repomd.xml are signed with it. It keeps every version: the previous release's
 # packages (WYCENIX_PREVIOUS_DIST) as they were signed, and its metadata
 # files beside the new ones, for clients whose cached repomd.xml names them.
+# Needs: 20-linux-packages 45-published-artifacts
+# Leaves: out/rpm/.
 set -euo pipefail
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"
+linux_identity
 
 say "RPM repository"
 rpm_repo=$out/rpm

@@ -5,6 +5,8 @@
 # SHA256SUMS over every file, the repositories' too, so that one signature
 # vouches for every byte of dist/; signed when the release's OpenPGP key is
 # given.
+# Needs: 50-bill-of-materials 60-apt-repository 70-rpm-repository
+# Leaves: SHA256SUMS (and its signature) in out/, over all it holds.
 set -euo pipefail
 # shellcheck source=common.sh
 . "$(dirname "$0")/common.sh"

@@ -2,28 +2,43 @@
 # SPDX-License-Identifier: MIT
 #
 # What every stage of a release shares: where things are (the driver,
-# tools/release, exports them), the release's identity, how a stage fails
-# and how a build is configured and built (steps.sh, the driver's too), how
-# a folder is zipped and signed, and how a published file is kept.
+# tools/release, exports them), how a stage says what it does and fails
+# (say.sh, the driver's too), how a build is configured and built, how a
+# folder is zipped and signed, and how a published file is kept.
 #   root   the repository            commit  the commit released
 #   work   the build trees           out     where the artifacts gather
+#   name   the package's name        version the version released
 #   jobs   parallel build jobs       SOURCE_DATE_EPOCH  the commit's time
 #   previous  the previous release's folder (WYCENIX_PREVIOUS_DIST), checked
 #             against its sums and signature, or empty
-for variable in root work out jobs commit SOURCE_DATE_EPOCH; do
+for variable in root work out name version jobs commit SOURCE_DATE_EPOCH; do
   [ -n "${!variable:-}" ] || { echo "release: $variable is not set; run tools/release" >&2; exit 2; }
 done
 [ -n "${previous+set}" ] || { echo "release: previous is not set; run tools/release" >&2; exit 2; }
-# The name, version and downloads address, as the Linux build's configure
-# wrote them.
-# shellcheck source=/dev/null
-. "$work/linux/identity.sh"
-version=$WYCENIX_VERSION name=$WYCENIX_PACKAGE
-# The build-machine tools that the cross builds borrow from the Linux build.
+# The build-machine tools that the cross builds borrow from the Linux build,
+# which 20-linux-packages leaves.
 host_tools=$work/linux/WycenixHostTools.cmake
 
-# shellcheck source=steps.sh
-. "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
+# shellcheck source=say.sh
+. "$(dirname "${BASH_SOURCE[0]}")/say.sh"
+
+# The project's name as people read it and its downloads address, as the
+# Linux build's configure wrote them (20-linux-packages leaves them).
+linux_identity() {
+  # shellcheck source=/dev/null
+  . "$work/linux/identity.sh" || fail "no $work/linux/identity.sh: the stage 20-linux-packages leaves it"
+}
+
+# Each build is a preset of its own (CMakePresets.json), in a folder of work.
+configure() { # PRESET DIR [CMAKE ARG...]
+  local preset=$1 dir=$2
+  shift 2
+  cmake --preset "$preset" -B "$dir" "$@" >"$dir.configure.log" 2>&1 ||
+    { cat "$dir.configure.log" >&2; fail "configuring $dir failed"; }
+}
+build() { # DIR
+  cmake --build "$1" -j "$jobs" >"$1.build.log" 2>&1 || { tail -n 50 "$1.build.log" >&2; fail "building $1 failed"; }
+}
 
 # Every file of a folder with the commit's time, then zipped in name order
 # under one top folder: the same bytes from the same files.

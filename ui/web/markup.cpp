@@ -3,9 +3,8 @@
 #include "ui/web/markup.h"
 
 #include "ui/formcommands.h"
+#include "ui/frontendrows.h"
 #include "ui/legiblecolor.h"
-
-#include <QString>
 
 #include <algorithm>
 #include <array>
@@ -299,7 +298,29 @@ std::string SheetProblem(std::string_view sheet)
 
 std::string Escaped(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped().toStdString();
+    // The four that HTML reads as markup in text and in a quoted attribute;
+    // every other byte, UTF-8 included, stands as it is.
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
 }
 
 std::string FormMarkup()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/win32/form1.h"
 
+#include "ui/frontendrows.h"
 #include "ui/legiblecolor.h"
 #include "ui/win32/widetext.h"
 

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 #
 # The release's files, no more and no fewer, and SHA256SUMS over all of them;
-# an unsigned release's repositories hold its very packages.
+# an unsigned release says so, and its repositories hold its very packages.
 set -euo pipefail
 # shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"
@@ -48,3 +48,4 @@ for line in "${linux_arches[@]}"; do
   cmp -s "$dist/wycenix-$version-1.$rpm_arch.rpm" "$dist/rpm/packages/wycenix-$version-1.$rpm_arch.rpm" ||
     fail "the unsigned RPM repository's $rpm_arch package is not the release's"
 done
+grep -q "unsigned: no WYCENIX_GPG_KEY" "$first_log" || fail "an unsigned release does not say so"

@@ -14,8 +14,7 @@ unzip -q "$dist/wycenix-$version-web.zip" -d "$work/site"
 [ "$(ls "$work/site")" = "wycenix-$version-web" ] || fail "the site zip does not unpack into one folder"
 portable=$work/portable/wycenix-$version-win64
 site=$work/site/wycenix-$version-web
-check_notices "$portable" mingw-w64.txt=/usr/share/doc/mingw-w64-x86-64-dev/copyright \
-  gcc.txt=/usr/share/doc/gcc-mingw-w64-base/copyright
+check_windows_notices "$portable"
 for component in "MinGW-w64 runtime" "MinGW-w64 winpthreads" "libstdc++" "libgcc"; do
   grep -qx "$component" "$portable/licenses/README.txt" || fail "the exe's notices do not name $component"
 done

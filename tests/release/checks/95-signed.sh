@@ -47,5 +47,4 @@ WINEPREFIX=$wine_state/prefix timeout 120 wineserver -w
 installed="$wine_state/prefix/drive_c/Program Files/Wycenix"
 verify "$installed/wycenix.exe"
 verify "$installed/Uninstall.exe"
-check_notices "$installed" mingw-w64.txt=/usr/share/doc/mingw-w64-x86-64-dev/copyright \
-  gcc.txt=/usr/share/doc/gcc-mingw-w64-base/copyright
+check_windows_notices "$installed"

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 #
 # The next version, as a maintainer makes it: the same tree with its version
-# raised and a changelog entry for it, committed, then released with the
+# raised and a changelog entry for it, committed (in a clone of this
+# check's own, so that no other check reads it), then released with the
 # same keys as 95-signed's and the signed release as the previous one, so
 # that its repositories hold both versions. The checks after this one
 # upgrade to it. The same commit made again over its own signed release
@@ -27,15 +28,16 @@ raise() { # CLONE FROM TO
   grep -qx "  VERSION $3" "$1/CMakeLists.txt" || fail "no \"  VERSION $2\" line to raise in $1/CMakeLists.txt"
 }
 
+n=$work/next-clone
+git clone -q --no-hardlinks "$root" "$n"
 raised=$(next_version)
-raise "$b" "$version" "$raised"
+raise "$n" "$version" "$raised"
 # The newest changelog entry goes first, after the title.
-sed -i "0,/^## /s//## $raised ($(date -u +%F))\n\n- The release test's next version.\n\n## /" "$b/CHANGELOG.md"
-commit_all "$b" "Version $raised"
-release "$b" "$work/next.log" WYCENIX_DIST="$next" WYCENIX_PREVIOUS_DIST="$signed" WYCENIX_GPG_KEY="$(release_key)" \
+sed -i "0,/^## /s//## $raised ($(date -u +%F))\n\n- The release test's next version.\n\n## /" "$n/CHANGELOG.md"
+commit_all "$n" "Version $raised"
+release "$n" "$work/next.log" WYCENIX_DIST="$next" WYCENIX_PREVIOUS_DIST="$signed" WYCENIX_GPG_KEY="$(release_key)" \
   WYCENIX_CODESIGN_CERT="$work/cert.pem" WYCENIX_CODESIGN_KEY="$work/key.pem"
-# shellcheck source=/dev/null
-[ "$(. "$b/build-release/linux/identity.sh" && echo "$WYCENIX_VERSION")" = "$raised" ] ||
+[ "$(identity "$n" WYCENIX_VERSION)" = "$raised" ] ||
   fail "the next release is not version $raised"
 for line in "${linux_arches[@]}"; do
   read -r deb_arch rpm_arch _ <<<"$line"
@@ -50,22 +52,22 @@ grep -qx "Acquire-By-Hash: yes" "$next/apt/dists/stable/Release" || fail "the AP
 
 # The same commit again over its own signed release: every published file
 # as it was, the packages' and the repositories' signatures too.
-release "$b" "$work/next-resigned.log" WYCENIX_DIST="$work/next-resigned" WYCENIX_PREVIOUS_DIST="$next" \
+release "$n" "$work/next-resigned.log" WYCENIX_DIST="$work/next-resigned" WYCENIX_PREVIOUS_DIST="$next" \
   WYCENIX_GPG_KEY="$(release_key)" WYCENIX_CODESIGN_CERT="$work/cert.pem" WYCENIX_CODESIGN_KEY="$work/key.pem"
 diff -r "$next" "$work/next-resigned" >&2 || fail "the signed release made again over itself changed what it published (above)"
 
 # Over the same previous release, twice: the same sums.
 for run in 1 2; do
-  release "$b" "$work/next-unsigned-$run.log" WYCENIX_DIST="$work/next-unsigned-$run" WYCENIX_PREVIOUS_DIST="$dist"
+  release "$n" "$work/next-unsigned-$run.log" WYCENIX_DIST="$work/next-unsigned-$run" WYCENIX_PREVIOUS_DIST="$dist"
 done
 diff "$work/next-unsigned-1/SHA256SUMS" "$work/next-unsigned-2/SHA256SUMS" ||
   fail "two releases of one commit over one previous release differ"
-release "$b" "$work/next-again.log" WYCENIX_DIST="$work/next-again" WYCENIX_PREVIOUS_DIST="$work/next-unsigned-1"
+release "$n" "$work/next-again.log" WYCENIX_DIST="$work/next-again" WYCENIX_PREVIOUS_DIST="$work/next-unsigned-1"
 diff -r "$work/next-unsigned-1" "$work/next-again" >&2 ||
   fail "the previous release's own commit, made again over it, gives other bytes (above)"
 
 # A signed release takes in only what its key signed.
-git clone -q --no-hardlinks "$b" "$work/signer"
+git clone -q --no-hardlinks "$n" "$work/signer"
 refused "$work/signer" "that the release key .* signed" WYCENIX_PREVIOUS_DIST="$dist" WYCENIX_GPG_KEY="$(release_key)" \
   -- "$dist"
 resummed=$work/resummed
@@ -78,14 +80,14 @@ refused "$work/signer" "that the release key .* signed" WYCENIX_PREVIOUS_DIST="$
 # The version after the next, committed with a date before the next
 # release's, as a branch or a rebase gives: apt would keep the next
 # release's lists.
-git clone -q --no-hardlinks "$b" "$work/older"
+git clone -q --no-hardlinks "$n" "$work/older"
 after_next=$(next_version "$raised")
 raise "$work/older" "$raised" "$after_next"
-GIT_COMMITTER_DATE="@$(($(git -C "$b" log -1 --format=%ct) - 3600)) +0000" commit_all "$work/older" "Version $after_next"
+GIT_COMMITTER_DATE="@$(($(git -C "$n" log -1 --format=%ct) - 3600)) +0000" commit_all "$work/older" "Version $after_next"
 refused "$work/older" "no later than the previous release" WYCENIX_PREVIOUS_DIST="$next" -- "$next"
 
 # The same version from another commit, over a release that holds it.
-git clone -q --no-hardlinks "$b" "$work/other"
+git clone -q --no-hardlinks "$n" "$work/other"
 echo "Another change." >>"$work/other/README.md"
 commit_all "$work/other" "A change"
 refused "$work/other" "version $raised is already published.*raise the version" WYCENIX_PREVIOUS_DIST="$next" -- "$next"

@@ -19,8 +19,7 @@ export WINEPREFIX=$state/prefix
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/Wycenix"
 uninstall_keys="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall"
-# shellcheck source=/dev/null
-vendor_key="HKLM\\Software\\$(. "$b/build-release/linux/identity.sh" && echo "$WYCENIX_VENDOR")\\Wycenix"
+vendor_key="HKLM\\Software\\$(identity "$a" WYCENIX_VENDOR)\\Wycenix"
 wine_run() { "$root/harness/wine-run" "$state" "$@"; }
 settled() { timeout 120 wineserver -w || fail "Wine's programs did not end within 120 s"; }
 # Every installed program's entry whose name begins with Wycenix, as

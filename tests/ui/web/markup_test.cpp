@@ -55,6 +55,29 @@ TEST_P(FixedSheet, IsRefusedExactlyWhereItWouldNotFollowTheTables)
 INSTANTIATE_TEST_SUITE_P(Sheets, FixedSheet, ::testing::ValuesIn(kSheetCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct EscapeCase {
+    const char* name;
+    std::string_view text;
+    std::string_view escaped;
+};
+
+const EscapeCase kEscapeCases[] = {
+    {"PlainPolish", "Wyczyść pola: ceny netto", "Wyczyść pola: ceny netto"},
+    {"MarkupCharacters", "<b>&\"x\"</b>", "&lt;b&gt;&amp;&quot;x&quot;&lt;/b&gt;"},
+    {"AnEntityAlready", "&amp;", "&amp;amp;"},
+    {"ASingleQuote", "it's", "it's"},
+    {"Empty", "", ""},
+};
+
+class EscapedText : public ::testing::TestWithParam<EscapeCase> {};
+
+// State: a text of the tables. Expected: what HTML would read as markup is
+// written as a character reference, in text and in a quoted attribute.
+TEST_P(EscapedText, ReadsAsTheTextItself) { EXPECT_EQ(Escaped(GetParam().text), GetParam().escaped); }
+
+INSTANTIATE_TEST_SUITE_P(Texts, EscapedText, ::testing::ValuesIn(kEscapeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // State: a fixed rule for each kind of control. Expected: the page's sheet
 // holds each under the tables' own id, class and element, the one-column
 // rules inside the media query.

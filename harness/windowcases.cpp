@@ -3,7 +3,7 @@
 //
 // Build tool: writes the window cases every front end is held to
 // (harness/formcases.h) as JSON, for the browser tests and the desktop
-// sessions to read. webcases FILE
+// sessions to read. windowcases FILE
 #include "harness/formcases.h"
 #include "ui/formdescription.h"
 
@@ -214,7 +214,7 @@ int main(int argc, char** argv)
 {
     const bool points = argc == 3 && std::string_view(argv[1]) == "--click-points";
     if (argc != 2 && !points) {
-        std::fprintf(stderr, "usage: webcases FILE | webcases --click-points FILE\n");
+        std::fprintf(stderr, "usage: windowcases FILE | windowcases --click-points FILE\n");
         return 2;
     }
     std::ofstream out(argv[argc - 1], std::ios::binary);

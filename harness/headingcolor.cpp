@@ -7,7 +7,7 @@
 // their contrast. "exact": the ink must be the dark green as drawn; "legible":
 // it must reach the contrast its large bold text needs. The exit status says
 // whether it does (1), or that the window could not be read (2).
-#include "ui/formlayout.h"
+#include "ui/formindexes.h"
 #include "ui/legiblecolor.h"
 
 #include <xcb/xcb.h>
