@@ -12,7 +12,7 @@
 // machine. Two floors: the built page with its script and module left out
 // (the same markup, sheet, icons and manifest: what the page costs without
 // the program, so the ratio against it is the program's own cost), and the
-// same 43 controls as bare static HTML. Loads take turns among the three,
+// same controls as bare static HTML. Loads take turns among the three,
 // each in a fresh browser context (nothing cached), in Debian's Chromium;
 // medians and quartiles; Playwright from MODULES (harness/'s lock file
 // installed there).
@@ -62,7 +62,7 @@ for (const [what, wanted] of [["site", (file) => !isLicence(file)], ["licence te
 // page's language.
 const floor = mkdtempSync(join(tmpdir(), "wycenix-floor-"));
 const language = /<html lang="([^"]*)"/.exec(readFileSync(join(site, "index.html"), "utf8"))[1];
-const px = (twips) => `${twips / 15}px`;
+const px = (twips) => `${twips / cases.twipsPerPixel}px`;
 const controls = cases.controls.map((c) => {
   const at = `style="position:absolute;left:${px(c.left)};top:${px(c.top)};width:${px(c.width)};height:${px(c.height)}"`;
   switch (c.kind) {

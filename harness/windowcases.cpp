@@ -223,10 +223,11 @@ int main(int argc, char** argv)
         return out ? 0 : 1;
     }
     const std::string json =
-        Object()("title", kTitle)("clientWidthTwips", kClientWidthTwips)("clientHeightTwips", kClientHeightTwips)(
-            "controls", kControlCases)("tabOrder", kTabOrder)("accessibleNames", kAccessibleNameCases)(
-            "keys", kKeyCases)("compute", kComputeCases)("overflow", kOverflowCases)("overflowText", kOverflowText)(
-            "messages", kMessageCases)("headingColors", kHeadingColorCases)("darkGreen", kDarkGreen)
+        Object()("title", kTitle)("twipsPerPixel", wycenix::ui::kTwipsPerPixel)("clientWidthTwips", kClientWidthTwips)(
+            "clientHeightTwips", kClientHeightTwips)("controls", kControlCases)("tabOrder", kTabOrder)(
+            "accessibleNames", kAccessibleNameCases)("keys", kKeyCases)("compute", kComputeCases)(
+            "overflow", kOverflowCases)("overflowText", kOverflowText)("messages", kMessageCases)(
+            "headingColors", kHeadingColorCases)("darkGreen", kDarkGreen)
             .end();
     out << json << '\n';
     return out ? 0 : 1;

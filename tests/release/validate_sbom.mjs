@@ -18,7 +18,7 @@ const text = readFileSync(process.argv[2], "utf8");
 const kCycloneDxVersion = "1.6";
 const errors = await new Validation.JsonStrictValidator(kCycloneDxVersion).validate(text);
 if (errors !== null) {
-  console.error(`not valid CycloneDX 1.6: ${JSON.stringify(errors, null, 2)}`);
+  console.error(`not valid CycloneDX ${kCycloneDxVersion}: ${JSON.stringify(errors, null, 2)}`);
   process.exit(1);
 }
 

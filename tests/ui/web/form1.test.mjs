@@ -20,6 +20,8 @@ const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? ""
 const asInput = (text) => text.replace(/[\r\n]/g, "");
 const localised = (net, separator) => net.replace(",", separator);
 const typable = (text) => /^[\x20-\x7e]*$/.test(text);
+// A length of the cases, in twips, as the page's CSS pixels at 96 dpi.
+const inPixels = (twips) => twips / cases.twipsPerPixel;
 
 // Types each price as a user does where a keyboard can, sets it otherwise.
 async function enterPrices(page, prices) {
@@ -89,7 +91,7 @@ describe("layout", () => {
     async () => {
       const page = await openPage();
       const form = await page.locator("#Form1").evaluate((e) => ({ width: e.clientWidth, height: e.clientHeight }));
-      assert.deepEqual(form, { width: cases.clientWidthTwips / 15, height: cases.clientHeightTwips / 15 });
+      assert.deepEqual(form, { width: inPixels(cases.clientWidthTwips), height: inPixels(cases.clientHeightTwips) });
       assert.equal(await page.title(), cases.title);
       assert.equal(await page.evaluate(() => document.documentElement.lang), "pl");
 
@@ -114,7 +116,7 @@ describe("layout", () => {
         const where = `${c.name}: ${JSON.stringify(seen)}`;
         assert.ok(tags[c.kind].includes(seen.tag), where);
         assert.equal(seen.parent, "Form1", where);
-        assert.deepEqual(seen.rect, [c.left / 15, c.top / 15, c.width / 15, c.height / 15], where);
+        assert.deepEqual(seen.rect, [c.left, c.top, c.width, c.height].map(inPixels), where);
         assert.equal(seen.caption, c.caption, where);
         assert.ok(seen.family.startsWith(c.family.includes(" ") ? `"${c.family}"` : c.family), where);
         assert.equal(seen.size, `${Math.round(c.pointSize * 96 / 72 * 1000) / 1000}px`, where);
@@ -137,8 +139,8 @@ describe("layout", () => {
     for (const c of cases.controls.filter((c) => c.kind === "CheckBox")) {
       const seen = await checkBoxGeometry(page, c.name);
       const where = `${c.name}'s box: ${JSON.stringify(seen)}`;
-      assert.ok(Math.abs(seen.box.left - c.left / 15) <= 2, `${where} is not at the control's left edge`);
-      assert.ok(Math.abs(seen.box.top + seen.box.height / 2 - (c.top + c.height / 2) / 15) <= 1,
+      assert.ok(Math.abs(seen.box.left - inPixels(c.left)) <= 2, `${where} is not at the control's left edge`);
+      assert.ok(Math.abs(seen.box.top + seen.box.height / 2 - inPixels(c.top + c.height / 2)) <= 1,
         `${where} is not centred in the control's height`);
       assert.ok(seen.caption.left >= seen.box.left + seen.box.width, `${where}: the caption does not start after it`);
     }
