@@ -52,8 +52,21 @@ EM_JS(void, wycenix_replay_early_clicks, (const char* modal, int modalLength), {
 });
 
 EM_JS(char*, wycenix_decimal_separator, (), {
-    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-    return stringToNewUTF8(parts.filter((part) => part.type === "decimal").map((part) => part.value).join("") || ".");
+    // The first of the browser's languages that is a language tag: WebKitGTK
+    // names the C locale "C", which Intl refuses. None: the point, as in C.
+    const languages = (navigator.languages || []).concat([navigator.language]);
+    for (const language of languages) {
+        if (typeof language !== "string")
+            continue;
+        try {
+            Intl.getCanonicalLocales(language);
+        } catch (notATag) {
+            continue;
+        }
+        const parts = new Intl.NumberFormat(language).formatToParts(1.5);
+        return stringToNewUTF8(parts.filter((part) => part.type === "decimal").map((part) => part.value).join("") || ".");
+    }
+    return stringToNewUTF8(".");
 });
 
 EM_JS(void, wycenix_register_service_worker, (const char* script, int scriptLength), {

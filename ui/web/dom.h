@@ -28,7 +28,9 @@ void ScrollIntoView(std::string_view id);
 // later click would have reached its button.
 void ReplayEarlyClicks(std::string_view modal);
 
-// The decimal separator of the user's language (navigator.language).
+// The decimal separator of the user's language: the first of
+// navigator.languages, then navigator.language, that is a language tag; the
+// point where none is.
 std::string UserDecimalSeparator();
 
 // Registers the service worker SCRIPT for the page's own folder.

@@ -241,6 +241,33 @@ for (const [locale, separator] of [["pl-PL", ","], ["en-US", "."]]) {
   });
 }
 
+// What the browser says the user's languages are, in place of the context's.
+describe("a browser's languages that Intl refuses", () => {
+  const [fraction] = cases.compute.filter((c) => c.net.includes(","));
+  const rows = [
+    { name: "WebKitGTK's C locale: the point", languages: ["C"], separator: "." },
+    { name: "the first language tag after one that is none", languages: ["C", "pl-PL", "en-US"], separator: "," },
+    { name: "a locale's name, not a tag: the point", languages: ["pl_PL.UTF-8"], separator: "." },
+  ];
+  for (const c of rows) {
+    test(c.name, async () => {
+      const page = await newPage({ locale: "en-US" });
+      await page.addInitScript((languages) => {
+        Object.defineProperty(Navigator.prototype, "languages", { get: () => languages });
+        Object.defineProperty(Navigator.prototype, "language", { get: () => languages[0] });
+      }, c.languages);
+      await page.goto(url);
+      await inCharge(page);
+      await enterPrices(page, fraction.prices);
+      await setNetPrices(page, fraction.netPrices);
+      await page.click("#Command1");
+      assert.equal(await value(page, "Text16"), localised(fraction.net, c.separator));
+      assert.equal(await value(page, "Text17"), fraction.gross);
+      await closePage(page);
+    });
+  }
+});
+
 describe("message boxes", () => {
   // Opens the box with a click, reads it as a screen reader would, and
   // closes it with OK; the focus goes back where it was.
