@@ -235,4 +235,17 @@ inline constexpr auto kMessageCases = std::to_array<MessageCase>({
     {"overflow warning", "40000", "Command1", Icon::Warning, "Wycenix", kOverflowText},
 });
 
+// What the page says when its module cannot run (its files not found, no
+// WebAssembly in the browser): the text in its own message box, and, with
+// JavaScript off, on one line in the window.
+struct NotRunningCase {
+    Icon icon;
+    std::string_view title;
+    std::string_view text;
+};
+inline constexpr NotRunningCase kNotRunning = {
+    Icon::Warning, "Wycenix",
+    "Kalkulator nie działa: przeglądarka nie uruchomiła jego programu (JavaScript i WebAssembly).\n"
+    "Odśwież stronę albo otwórz ją w innej przeglądarce."};
+
 } // namespace wycenix::testing

@@ -78,6 +78,7 @@ std::string Json(const ComputeCase& c);
 std::string Json(const OverflowCase& c);
 std::string Json(const MessageCase& c);
 std::string Json(const HeadingColorCase& c);
+std::string Json(const NotRunningCase& c);
 
 template <typename T, std::size_t N>
 std::string Json(const std::array<T, N>& items)
@@ -182,6 +183,10 @@ std::string Json(const MessageCase& c)
                                                                                                 c.title)("text", c.text)
         .end();
 }
+std::string Json(const NotRunningCase& c)
+{
+    return Object()("icon", Name(c.icon))("title", c.title)("text", c.text).end();
+}
 std::string Json(const HeadingColorCase& c)
 {
     return Object()("name", c.name)("background", c.background)("heading", c.heading).end();
@@ -227,7 +232,7 @@ int main(int argc, char** argv)
             "clientHeightTwips", kClientHeightTwips)("controls", kControlCases)("tabOrder", kTabOrder)(
             "accessibleNames", kAccessibleNameCases)("keys", kKeyCases)("compute", kComputeCases)(
             "overflow", kOverflowCases)("overflowText", kOverflowText)("messages", kMessageCases)(
-            "headingColors", kHeadingColorCases)("darkGreen", kDarkGreen)
+            "headingColors", kHeadingColorCases)("darkGreen", kDarkGreen)("notRunning", kNotRunning)
             .end();
     out << json << '\n';
     return out ? 0 : 1;

@@ -57,6 +57,32 @@ constexpr int kAppIconPx = 192;
 // The window's language (said in CMakeLists.txt), which a screen reader speaks it in.
 constexpr std::string_view kLanguage = WYCENIX_LANGUAGE;
 
+// TEXT as a JavaScript string in the page's inline script: a "<" escaped
+// too, so that no text can close the script element.
+std::string JsString(std::string_view text)
+{
+    std::string quoted = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"':
+            quoted += "\\\"";
+            break;
+        case '\\':
+            quoted += "\\\\";
+            break;
+        case '\n':
+            quoted += "\\n";
+            break;
+        case '<':
+            quoted += "\\x3c";
+            break;
+        default:
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
 // The page's one script, inline in its head. The window takes input from its
 // first frame, the module's or not: a click on a command button made before
 // the module has come is kept, and the module carries it out when it comes
@@ -65,25 +91,52 @@ constexpr std::string_view kLanguage = WYCENIX_LANGUAGE;
 // is asked for only once the window has been drawn, its first box focused:
 // fetched and compiled any sooner, it takes from the first frame the
 // processor time that frame needs. A page opened in a background tab asks
-// for it when first shown.
+// for it when first shown. When the module's script or its WebAssembly does
+// not load or start, or the module stops (emscripten's onAbort), the window
+// says it cannot compute (kNotRunningMessage), drops the clicks it kept, and
+// says it again at each click on a command button.
 std::string ModuleLoader(const Site& site)
 {
     std::string buttons;
     for (std::size_t button : kCommandButtons)
         buttons += (buttons.empty() ? "\"" : ", \"") + std::string(kControls[button].name) + '"';
+    const Message& message = web::kNotRunningMessage;
+    const auto id = [](std::string_view name) { return "document.getElementById(\"" + std::string(name) + "\")"; };
     // clang-format off
     std::string script = "{\nconst commands = new Set([" + buttons + R"(]);
 const early = [];
-const keep = (event) => { const button = event.target.closest("button"); if (button && commands.has(button.id)) early.push(button.id); };
+let stopped = false;
+const notRunning = () => {
+)" + id(web::kMessageTitle) + ".textContent = " + JsString(message.title) + R"(;
+)" + id(web::kMessageIcon) + ".setAttribute(\"aria-label\", " + JsString(web::IconOf(message.icon).name) + R"();
+)" + id(web::kMessageIcon) + ".setAttribute(\"class\", " + JsString(web::IconClasses(message.icon)) + R"();
+)" + id(web::kMessageText) + ".textContent = " + JsString(message.text) + R"(;
+if (!)" + id(web::kMessage) + ".open) " + id(web::kMessage) + R"(.showModal();
+};
+const keep = (event) => {
+const button = event.target.closest("button");
+if (!button || !commands.has(button.id)) return;
+if (stopped) { event.stopImmediatePropagation(); notRunning(); } else early.push(button.id);
+};
 document.addEventListener("click", keep, true);
 window.wycenixEarlyClicks = () => { document.removeEventListener("click", keep, true); delete window.wycenixEarlyClicks; return early; };
+const stop = () => {
+if (stopped) return;
+stopped = true;
+early.length = 0;
+document.addEventListener("click", keep, true); // again, where the module had taken over
+notRunning();
+};
+const module = new URL(")" + site.module + R"(", location.href).href;
+window.Module = { onAbort: stop };
+window.addEventListener("error", (event) => { if (event.filename === module) stop(); });
 )";
     if (!kEnterAndEscapePressButtons)
         script += R"(document.addEventListener("keydown", (event) => { if (event.key === "Enter" && event.target.closest("#)" +
                   std::string(web::kForm) + R"(")) event.preventDefault(); }, true);
 )";
     return script + R"(requestAnimationFrame(() => setTimeout(() => document.head.append(Object.assign(document.createElement("script"), { src: ")" +
-           site.module + R"(" }))));
+           site.module + R"(", onerror: stop }))));
 })";
     // clang-format on
 }

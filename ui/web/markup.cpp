@@ -181,6 +181,7 @@ const std::vector<SheetName>& SheetNames()
         {"message-title", std::string(kMessageTitleTag)},
         {"message-text", std::string(kMessageTextTag)},
         {"message-ok", std::string(kMessageOkTag)},
+        {"noscript", std::string(kNoScriptTag)},
     };
     return names;
 }
@@ -329,6 +330,10 @@ std::string FormMarkup()
     html << "<div id=\"" << kForm << "\">\n";
     for (std::size_t i = 0; i < kControlCount; ++i)
         html << Element(i);
+    // One line: its line feed a blank.
+    std::string line(kNotRunningMessage.text);
+    std::ranges::replace(line, '\n', ' ');
+    html << '<' << kNoScriptTag << '>' << Escaped(line) << "</" << kNoScriptTag << ">\n";
     html << "</div>\n";
     return html.str();
 }

@@ -27,6 +27,16 @@ inline constexpr std::string_view kMessageOk = "MessageOk";
 inline constexpr std::string_view kMessageTitleTag = "h2";
 inline constexpr std::string_view kMessageTextTag = "p";
 inline constexpr std::string_view kMessageOkTag = "button";
+// What the page says when it cannot compute: its module's script or its
+// WebAssembly did not load or start, or it stopped (the page's loader shows
+// it, hosttools/sitegen.cpp), or the browser runs no scripts (a line in the
+// window, in a <noscript>: kNoScriptTag). It names both, as a user can turn
+// either off.
+inline constexpr Message kNotRunningMessage = {MessageIcon::Warning, kFormTitle,
+                                               "Kalkulator nie działa: przeglądarka nie uruchomiła jego programu "
+                                               "(JavaScript i WebAssembly).\n"
+                                               "Odśwież stronę albo otwórz ją w innej przeglądarce."};
+inline constexpr std::string_view kNoScriptTag = "noscript";
 // The element of a label that names a box: a <label> for it.
 inline constexpr std::string_view kCaptionTag = "label";
 // The classes the style sheets give: every control; a check box's label; the

@@ -9,7 +9,8 @@
 // site does as a site is site.test.mjs's; what both share, page.mjs's.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { cases, closePage, focused, inCharge, kDeadline, newPage, openPage, url, value, withBrowser } from "./page.mjs";
+import { cases, closePage, focused, inCharge, kDeadline, kWasm, newPage, openPage, until, url, value, withBrowser }
+  from "./page.mjs";
 
 withBrowser();
 
@@ -375,6 +376,67 @@ describe("before the module has come", () => {
       await closePage(page);
     });
   }
+});
+
+describe("when the module cannot run", () => {
+  const notRunning = cases.notRunning;
+  // Reads the message box as a user sees it, then closes it with OK.
+  async function seenAndClosed(page) {
+    assert.ok(await until(() => page.evaluate(() => document.getElementById("Message").open)),
+      "no message box said that the calculator does not run");
+    assert.equal(await page.locator("#MessageTitle").textContent(), notRunning.title);
+    assert.equal(await page.locator("#MessageText").textContent(), notRunning.text);
+    assert.equal(await page.locator("#MessageIcon").getAttribute("class"), `icon ${notRunning.icon.toLowerCase()}`);
+    await page.click("#MessageOk");
+    assert.equal(await page.evaluate(() => document.getElementById("Message").open), false);
+  }
+  // How the module fails to run: its script, held back until the test has
+  // clicked, then not found or served, and what else is set up before the
+  // page is opened.
+  const rows = [
+    { name: "its WebAssembly is not found", fails: (page) =>
+      page.route(`**/${kWasm}`, (route) => route.fulfill({ status: 404, body: "" })) },
+    { name: "its script is not found", scriptMissing: true },
+    { name: "its WebAssembly is no WebAssembly", fails: (page) =>
+      page.route(`**/${kWasm}`, (route) => route.fulfill({ contentType: "application/wasm", body: "not a module" })) },
+    { name: "the browser has no WebAssembly", fails: (page) =>
+      page.addInitScript(() => { delete globalThis.WebAssembly; }) },
+  ];
+  for (const c of rows) {
+    test(`${c.name}: the window says so, drops the clicks it kept, and says it again at each command`, async () => {
+      const page = await newPage();
+      await c.fails?.(page);
+      let release;
+      const held = new Promise((resolve) => { release = resolve; });
+      await page.route("**/wycenix.js", async (route) => {
+        await held;
+        await (c.scriptMissing ? route.fulfill({ status: 404, body: "" }) : route.continue());
+      });
+      // Not to the load event, which the held script holds back.
+      await page.goto(url, { waitUntil: "domcontentloaded" });
+      await focused(page);
+      await page.keyboard.type("100");
+      await page.click("#Command1");
+      assert.equal(await page.evaluate(() => "wycenixEarlyClicks" in window), true, "the module came too soon");
+      release();
+      await seenAndClosed(page);
+      for (const command of ["Command1", "Command3"]) {
+        await page.click(`#${command}`);
+        await seenAndClosed(page);
+      }
+      assert.equal(await value(page, "Text16"), "", "a total was computed after all");
+      await page.context().close(); // its console has the browser's own words for the failure
+    });
+  }
+
+  test("with JavaScript off, a line in the window says the same", async () => {
+    const page = await newPage({ javaScriptEnabled: false });
+    await page.goto(url);
+    const line = page.locator("#Form1 noscript");
+    assert.equal(await line.textContent(), notRunning.text.replace("\n", " "));
+    assert.ok(await line.isVisible(), "the line is not shown");
+    await closePage(page);
+  });
 });
 
 describe("colours and screens", () => {

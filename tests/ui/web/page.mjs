@@ -66,9 +66,10 @@ export async function until(condition) {
 
 // A fresh page in its own context, every console message and page error
 // recorded, nothing loaded yet.
-export async function newPage({ locale = "pl-PL", colorScheme = "light", forcedColors = "none", viewport } = {}) {
-  const context = await browser.newContext({ locale, colorScheme, forcedColors, viewport: viewport ?? { width: 800, height: 600 },
-  });
+export async function newPage({ locale = "pl-PL", colorScheme = "light", forcedColors = "none", viewport,
+  javaScriptEnabled = true } = {}) {
+  const context = await browser.newContext({ locale, colorScheme, forcedColors, javaScriptEnabled,
+    viewport: viewport ?? { width: 800, height: 600 } });
   const page = await context.newPage();
   watch(page);
   return page;
