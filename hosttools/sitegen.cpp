@@ -57,9 +57,11 @@ constexpr int kAppIconPx = 192;
 // The window's language (said in CMakeLists.txt), which a screen reader speaks it in.
 constexpr std::string_view kLanguage = WYCENIX_LANGUAGE;
 
-// TEXT as a JavaScript string in the page's inline script: a "<" escaped
-// too, so that no text can close the script element.
-std::string JsString(std::string_view text)
+// TEXT as a JSON string, which is a JavaScript string as well: the page's
+// inline script, its manifest and its worker's list of files all write
+// their strings so. "<" is escaped too, so that no text can close the
+// script element.
+std::string Quoted(std::string_view text)
 {
     std::string quoted = "\"";
     for (char c : text) {
@@ -74,7 +76,7 @@ std::string JsString(std::string_view text)
             quoted += "\\n";
             break;
         case '<':
-            quoted += "\\x3c";
+            quoted += "\\u003c";
             break;
         default:
             quoted += c;
@@ -99,7 +101,8 @@ std::string ModuleLoader(const Site& site)
 {
     std::string buttons;
     for (std::size_t button : kCommandButtons)
-        buttons += (buttons.empty() ? "\"" : ", \"") + std::string(kControls[button].name) + '"';
+        buttons += (buttons.empty() ? "" : ", ") + Quoted(kControls[button].name);
+    const std::string module = Quoted(site.module);
     const Message& message = web::kNotRunningMessage;
     const auto id = [](std::string_view name) { return "document.getElementById(\"" + std::string(name) + "\")"; };
     // clang-format off
@@ -107,10 +110,10 @@ std::string ModuleLoader(const Site& site)
 const early = [];
 let stopped = false;
 const notRunning = () => {
-)" + id(web::kMessageTitle) + ".textContent = " + JsString(message.title) + R"(;
-)" + id(web::kMessageIcon) + ".setAttribute(\"aria-label\", " + JsString(web::IconOf(message.icon).name) + R"();
-)" + id(web::kMessageIcon) + ".setAttribute(\"class\", " + JsString(web::IconClasses(message.icon)) + R"();
-)" + id(web::kMessageText) + ".textContent = " + JsString(message.text) + R"(;
+)" + id(web::kMessageTitle) + ".textContent = " + Quoted(message.title) + R"(;
+)" + id(web::kMessageIcon) + ".setAttribute(\"aria-label\", " + Quoted(web::IconOf(message.icon).name) + R"();
+)" + id(web::kMessageIcon) + ".setAttribute(\"class\", " + Quoted(web::IconClasses(message.icon)) + R"();
+)" + id(web::kMessageText) + ".textContent = " + Quoted(message.text) + R"(;
 if (!)" + id(web::kMessage) + ".open) " + id(web::kMessage) + R"(.showModal();
 };
 const keep = (event) => {
@@ -127,7 +130,7 @@ early.length = 0;
 document.addEventListener("click", keep, true); // again, where the module had taken over
 notRunning();
 };
-const module = new URL(")" + site.module + R"(", location.href).href;
+const module = new URL()" + module + R"(, location.href).href;
 window.Module = { onAbort: stop };
 window.addEventListener("error", (event) => { if (event.filename === module) stop(); });
 )";
@@ -135,8 +138,8 @@ window.addEventListener("error", (event) => { if (event.filename === module) sto
         script += R"(document.addEventListener("keydown", (event) => { if (event.key === "Enter" && event.target.closest("#)" +
                   std::string(web::kForm) + R"(")) event.preventDefault(); }, true);
 )";
-    return script + R"(requestAnimationFrame(() => setTimeout(() => document.head.append(Object.assign(document.createElement("script"), { src: ")" +
-           site.module + R"(", onerror: stop }))));
+    return script + R"(requestAnimationFrame(() => setTimeout(() => document.head.append(Object.assign(document.createElement("script"), { src: )" +
+           module + R"(, onerror: stop }))));
 })";
     // clang-format on
 }
@@ -180,15 +183,15 @@ std::string IndexHtml(const Site& site, const std::string& style)
 std::string Manifest(const Site& site)
 {
     std::ostringstream json;
-    json << "{\n  \"name\": \"" << kFormTitle << "\",\n  \"short_name\": \"" << kFormTitle << "\",\n"
-         << "  \"lang\": \"" << kLanguage << "\",\n  \"start_url\": \".\",\n  \"scope\": \".\",\n"
+    json << "{\n  \"name\": " << Quoted(kFormTitle) << ",\n  \"short_name\": " << Quoted(kFormTitle) << ",\n"
+         << "  \"lang\": " << Quoted(kLanguage) << ",\n  \"start_url\": \".\",\n  \"scope\": \".\",\n"
          << "  \"display\": \"standalone\",\n"
          << "  \"icons\": [";
     const char* separator = "\n";
     for (const Icon& icon : site.icons) {
         if (icon.size < kAppIconPx)
             continue;
-        json << separator << "    {\"src\": \"" << icon.file << "\", \"sizes\": \"" << icon.size << 'x' << icon.size
+        json << separator << "    {\"src\": " << Quoted(icon.file) << ", \"sizes\": \"" << icon.size << 'x' << icon.size
              << "\", \"type\": \"image/png\"}";
         separator = ",\n";
     }
@@ -201,9 +204,9 @@ std::string Manifest(const Site& site)
 std::string ServiceWorker(std::string worker, const Site& site, const std::string& version)
 {
     std::ostringstream list;
-    list << "[\"./\", \"" << site.page << "\", \"" << site.manifest << '"';
+    list << "[\"./\", " << Quoted(site.page) << ", " << Quoted(site.manifest);
     for (const std::string& file : site.files)
-        list << ", \"" << file << '"';
+        list << ", " << Quoted(file);
     list << "]";
     for (const auto& [blank, value] : {std::pair<std::string, std::string>{"@BUILD@", version},
                                        std::pair<std::string, std::string>{"@FILES@", list.str()}}) {
