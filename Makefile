@@ -154,6 +154,7 @@ serve-web: web
 web-test-build: host-tools
 	$(ENSURE) @web-test
 	$(ENSURE_NPM)
+	$(LOCALES)
 	cmake --preset web-test
 	cmake --build --preset web-test -j $(JOBS)
 

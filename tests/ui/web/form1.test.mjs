@@ -1,28 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 //
-// The web page's window in Debian's Chromium, headless, driven by Playwright
-// over a local static server: the same window cases as the desktop front
-// ends (harness/formcases.h, read as JSON), by real keys and clicks, under
-// Polish and English languages, light, dark and forced colours, and on a
-// narrow screen. No console message may appear from load to use. What the
-// site does as a site is site.test.mjs's; what both share, page.mjs's.
+// The web page's window where only Chromium, through Playwright, can put it:
+// languages that are no language tag, a module held back, missing or broken,
+// JavaScript off, and light, dark and forced colours. The window cases in
+// every engine are window.test.mjs's; the site as a site, site.test.mjs's;
+// what these share, page.mjs's. No console message may appear from load to
+// use.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import { cases, closePage, focused, inCharge, kDeadline, kWasm, newPage, openPage, until, url, value, withBrowser }
   from "./page.mjs";
 
 withBrowser();
 
-const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? "");
-
-// What an <input type="text"> keeps of a text: it drops line feeds and
-// carriage returns, as a price box's blanks are dropped anyway.
-const asInput = (text) => text.replace(/[\r\n]/g, "");
 const localised = (net, separator) => net.replace(",", separator);
 const typable = (text) => /^[\x20-\x7e]*$/.test(text);
-// A length of the cases, in twips, as the page's CSS pixels at 96 dpi.
-const inPixels = (twips) => twips / cases.twipsPerPixel;
 
 // Types each price as a user does where a keyboard can, sets it otherwise.
 async function enterPrices(page, prices) {
@@ -72,176 +65,6 @@ function textColours(page) {
   });
 }
 
-// A check box's input and its caption's text, and the label around both,
-// each as left, top, width and height within the window.
-function checkBoxGeometry(page, name) {
-  return page.evaluate((name) => {
-    const form = document.getElementById("Form1").getBoundingClientRect();
-    const within = (r) => ({ left: r.left - form.left, top: r.top - form.top, width: r.width, height: r.height });
-    const input = document.getElementById(name);
-    const text = [...input.parentElement.childNodes].find((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
-    const range = document.createRange();
-    range.selectNodeContents(text);
-    return { box: within(input.getBoundingClientRect()), caption: within(range.getBoundingClientRect()),
-      label: within(input.parentElement.getBoundingClientRect()) };
-  }, name);
-}
-
-describe("layout", () => {
-  test("the window's inside is 532 x 484 CSS px, every control where it was drawn, with its caption and font",
-    async () => {
-      const page = await openPage();
-      const form = await page.locator("#Form1").evaluate((e) => ({ width: e.clientWidth, height: e.clientHeight }));
-      assert.deepEqual(form, { width: inPixels(cases.clientWidthTwips), height: inPixels(cases.clientHeightTwips) });
-      assert.equal(await page.title(), cases.title);
-      assert.equal(await page.evaluate(() => document.documentElement.lang), "pl");
-
-      const tags = { Label: ["DIV", "LABEL"], TextBox: ["INPUT"], CheckBox: ["INPUT"], Frame: ["FIELDSET"],
-        Button: ["BUTTON"] };
-      for (const c of cases.controls) {
-        const seen = await page.evaluate((name) => {
-          const element = document.getElementById(name);
-          const placed = element.type === "checkbox" ? element.parentElement : element;
-          const form = document.getElementById("Form1").getBoundingClientRect();
-          const box = placed.getBoundingClientRect();
-          const style = getComputedStyle(placed);
-          const caption = element.tagName === "FIELDSET" ? element.querySelector("legend").textContent
-            : element.tagName === "INPUT" ? (element.type === "checkbox" ? placed.textContent : element.value)
-              : element.textContent;
-          return { tag: element.tagName, type: element.type ?? "", parent: placed.parentElement.id,
-            rect: [box.left - form.left, box.top - form.top, box.width, box.height], caption,
-            family: style.fontFamily, size: style.fontSize, weight: style.fontWeight,
-            underline: style.textDecorationLine.includes("underline"), align: style.textAlign,
-            overflows: placed.scrollWidth > placed.clientWidth + 1 || placed.scrollHeight > placed.clientHeight + 1 };
-        }, c.name);
-        const where = `${c.name}: ${JSON.stringify(seen)}`;
-        assert.ok(tags[c.kind].includes(seen.tag), where);
-        assert.equal(seen.parent, "Form1", where);
-        assert.deepEqual(seen.rect, [c.left, c.top, c.width, c.height].map(inPixels), where);
-        assert.equal(seen.caption, c.caption, where);
-        assert.ok(seen.family.startsWith(c.family.includes(" ") ? `"${c.family}"` : c.family), where);
-        assert.equal(seen.size, `${Math.round(c.pointSize * 96 / 72 * 1000) / 1000}px`, where);
-        assert.equal(seen.weight, c.bold ? "700" : "400", where);
-        assert.equal(seen.underline, c.underline, where);
-        if (c.align !== "None") assert.equal(seen.align, c.align === "Center" ? "center" : "left", where);
-        if (c.kind === "TextBox") assert.equal(seen.type, "text", where);
-        if (c.kind === "CheckBox") assert.equal(seen.type, "checkbox", where);
-        if (c.kind === "Button") assert.equal(seen.type, "button", where);
-        if (c.kind !== "TextBox") assert.ok(!seen.overflows, `the caption overflows its box: ${where}`);
-      }
-      await closePage(page);
-    });
-
-  // The check box's own box, not only the caption around it: at the
-  // control's left edge and centred in its height, as the Windows window
-  // draws it, and its caption after it.
-  test("each check box's box sits at its control's left edge, centred, its caption after it", async () => {
-    const page = await openPage();
-    for (const c of cases.controls.filter((c) => c.kind === "CheckBox")) {
-      const seen = await checkBoxGeometry(page, c.name);
-      const where = `${c.name}'s box: ${JSON.stringify(seen)}`;
-      assert.ok(Math.abs(seen.box.left - inPixels(c.left)) <= 2, `${where} is not at the control's left edge`);
-      assert.ok(Math.abs(seen.box.top + seen.box.height / 2 - inPixels(c.top + c.height / 2)) <= 1,
-        `${where} is not centred in the control's height`);
-      assert.ok(seen.caption.left >= seen.box.left + seen.box.width, `${where}: the caption does not start after it`);
-    }
-    await closePage(page);
-  });
-
-  test("every box is named by its caption", async () => {
-    const page = await openPage();
-    for (const c of cases.accessibleNames) {
-      const role = c.control.startsWith("Check") ? "checkbox" : "textbox";
-      const ids = await page.getByRole(role, { name: c.name, exact: true }).evaluateAll((all) => all.map((e) => e.id));
-      assert.ok(ids.includes(c.control), `${c.control} is not named "${c.name}" (${ids})`);
-    }
-    await closePage(page);
-  });
-
-  test("at start every box is empty, the check box unchecked and typing goes to Text1", async () => {
-    const page = await openPage();
-    for (let n = 1; n <= 17; ++n) assert.equal(await value(page, `Text${n}`), "");
-    assert.equal(await page.isChecked("#Check1"), false);
-    await page.keyboard.type("250");
-    assert.equal(await value(page, "Text1"), "250");
-    await closePage(page);
-  });
-});
-
-describe("keyboard", () => {
-  test("Tab walks the boxes, the check box and the buttons and round again; Shift+Tab the reverse", async () => {
-    const page = await openPage();
-    const visited = [];
-    for (const expected of cases.tabOrder) {
-      await page.keyboard.press("Tab");
-      let id = await focusedId(page);
-      // After the last button the browser may take the focus into its own
-      // interface once: no trap.
-      if (expected === cases.tabOrder.at(-1) && id !== expected) {
-        await page.keyboard.press("Tab");
-        id = await focusedId(page);
-      }
-      visited.push(id);
-    }
-    assert.deepEqual(visited, cases.tabOrder);
-
-    const backwards = [];
-    const reverse = ["Text1", ...cases.tabOrder.slice(0, -1)].reverse();
-    for (const expected of reverse) {
-      await page.keyboard.press("Shift+Tab");
-      let id = await focusedId(page);
-      if (expected === reverse.at(-1) && id !== expected) {
-        await page.keyboard.press("Shift+Tab");
-        id = await focusedId(page);
-      }
-      backwards.push(id);
-    }
-    assert.deepEqual(backwards, reverse);
-    await closePage(page);
-  });
-
-  // The keys of the shared cases by Playwright's names: the keypad's Enter
-  // has a key code of its own.
-  const playwrightKeys = { Enter: "Enter", KeypadEnter: "NumpadEnter", Escape: "Escape" };
-  for (const c of cases.keys) {
-    test(`neither Enter nor Escape presses a button: ${c.name}`, async () => {
-      const page = await openPage();
-      await page.evaluate(() => { window.stillThisPage = true; });
-      await page.fill("#Text1", "100");
-      await page.focus(`#${c.focus}`);
-      await page.keyboard.press(playwrightKeys[c.key]);
-      assert.equal(await value(page, "Text1"), "100", "Wykasuj was pressed, or the key was typed");
-      assert.equal(await value(page, "Text16"), "", "Oblicz was pressed");
-      assert.equal(await page.evaluate(() => document.getElementById("Message").open), false, "a box was shown");
-      assert.equal(await page.evaluate(() => window.stillThisPage === true), true, "the page was reloaded");
-      assert.equal(await focusedId(page), c.focus);
-      await closePage(page);
-    });
-  }
-});
-
-for (const [locale, separator] of [["pl-PL", ","], ["en-US", "."]]) {
-  describe(`commands under ${locale}`, () => {
-    let page;
-    before(async () => { page = await openPage({ locale }); });
-    after(async () => { await closePage(page); });
-
-    for (const c of cases.compute) {
-      test(`Oblicz: ${c.name}`, async () => {
-        await page.click("#Command2"); // Wykasuj: from empty boxes
-        await enterPrices(page, c.prices);
-        await setNetPrices(page, c.netPrices);
-        await page.click("#Command1");
-        assert.equal(await value(page, "Text16"), localised(c.net, separator));
-        assert.equal(await value(page, "Text17"), c.gross);
-        for (const [row, price] of c.prices.entries())
-          assert.equal(await value(page, `Text${row + 1}`), asInput(price), "the prices are left as typed");
-        assert.equal(await page.evaluate(() => document.getElementById("Message").open), false);
-      });
-    }
-  });
-}
-
 // What the browser says the user's languages are, in place of the context's.
 describe("a browser's languages that Intl refuses", () => {
   const [fraction] = cases.compute.filter((c) => c.net.includes(","));
@@ -264,65 +87,6 @@ describe("a browser's languages that Intl refuses", () => {
       await page.click("#Command1");
       assert.equal(await value(page, "Text16"), localised(fraction.net, c.separator));
       assert.equal(await value(page, "Text17"), fraction.gross);
-      await closePage(page);
-    });
-  }
-});
-
-describe("message boxes", () => {
-  // Opens the box with a click, reads it as a screen reader would, and
-  // closes it with OK; the focus goes back where it was.
-  async function readAndDismiss(page, button) {
-    await page.click(`#${button}`);
-    await page.waitForFunction(() => document.getElementById("Message").open, null, { timeout: kDeadline });
-    const dialog = page.getByRole("dialog");
-    const box = {
-      title: await page.locator("#MessageTitle").textContent(),
-      named: await page.getByRole("dialog", { name: await page.locator("#MessageTitle").textContent() }).count(),
-      text: await page.locator("#MessageText").innerText(),
-      icon: await dialog.getByRole("img").getAttribute("aria-label"),
-      buttons: await dialog.getByRole("button").allTextContents(),
-      focus: await focusedId(page),
-      modal: await page.evaluate(() => document.getElementById("Message").matches(":modal")),
-    };
-    await page.keyboard.press("Enter"); // OK has the focus
-    await page.waitForFunction(() => !document.getElementById("Message").open, null, { timeout: kDeadline });
-    box.focusAfter = await focusedId(page);
-    return box;
-  }
-
-  for (const c of cases.messages) {
-    test(c.name, async () => {
-      const page = await openPage();
-      await page.fill("#Text1", c.price);
-      const box = await readAndDismiss(page, c.button);
-      assert.equal(box.title, c.title);
-      assert.equal(box.named, 1, "the dialog is named by its title");
-      assert.equal(box.text, c.text, "the text with its line break shown as a line break");
-      assert.equal(box.icon, c.icon === "Warning" ? "Ostrzeżenie" : "Informacja");
-      assert.deepEqual(box.buttons, ["OK"]);
-      assert.equal(box.focus, "MessageOk");
-      assert.equal(box.modal, true, "the page behind is inert");
-      assert.equal(box.focusAfter, c.button);
-      assert.equal(await value(page, "Text1"), c.price);
-      await closePage(page);
-    });
-  }
-
-  for (const c of cases.overflow) {
-    test(`overflow keeps the totals and warns: ${c.name}`, async () => {
-      const page = await openPage();
-      await page.fill("#Text1", "100");
-      await page.click("#Command1");
-      await page.fill("#Text1", "");
-      for (const [row, price] of c.prices.entries()) if (price) await page.fill(`#Text${row + 1}`, price);
-      await setNetPrices(page, c.netPrices);
-      const box = await readAndDismiss(page, "Command1");
-      assert.equal(box.title, cases.title);
-      assert.equal(box.text, cases.overflowText);
-      assert.equal(box.icon, "Ostrzeżenie");
-      assert.equal(await value(page, "Text16"), "78");
-      assert.equal(await value(page, "Text17"), "100");
       await closePage(page);
     });
   }
@@ -439,7 +203,7 @@ describe("when the module cannot run", () => {
   });
 });
 
-describe("colours and screens", () => {
+describe("colours", () => {
   test("light scheme: the background of Windows, the heading exactly dark green", async () => {
     const page = await openPage();
     const colours = await textColours(page);
@@ -476,74 +240,6 @@ describe("colours and screens", () => {
     const label = colours.find((c) => c.id === "Label19");
     assert.notDeepEqual(heading.colour, cases.darkGreen);
     assert.deepEqual(heading.colour, label.colour);
-    await closePage(page);
-  });
-
-  // Below the window's own width, one column in the Tab order, made for a
-  // finger: nothing scrolls sideways, every box, button and the check box
-  // with its caption is at least 44 x 44, text boxes use 16 px or more, the
-  // heading wraps, and after "Oblicz" both totals are in view.
-  const kColumn = ["Label1", "Label19", ...Array.from({ length: 15 }, (_, i) => `Text${i + 1}`), "Text16", "Text17",
-    "Check1Label", "Command1", "Command2", "Command3", "Command4", "Label20"];
-  for (const width of [360, 320]) {
-    test(`a phone ${width} px wide: one column for a finger, the totals in view after "Oblicz"`, async () => {
-      const page = await openPage({ viewport: { width, height: 740 } });
-      const seen = await page.evaluate((column) => {
-        const box = (id) => document.getElementById(id).getBoundingClientRect();
-        const targets = [...document.querySelectorAll("#Form1 input[type=text], #Form1 button, #Form1 .check")];
-        return {
-          scroll: document.documentElement.scrollWidth,
-          client: document.documentElement.clientWidth,
-          tops: column.map((id) => box(id).top),
-          small: targets.map((e) => ({ id: e.id, w: e.getBoundingClientRect().width, h: e.getBoundingClientRect().height }))
-            .filter((t) => t.w < 44 || t.h < 44),
-          fonts: [...document.querySelectorAll("#Form1 input[type=text]")]
-            .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.id),
-          heading: box("Label1").height,
-          headingLine: parseFloat(getComputedStyle(document.getElementById("Label1")).lineHeight),
-        };
-      }, kColumn);
-      assert.ok(seen.scroll <= seen.client, `scrolls sideways: ${seen.scroll} > ${seen.client}`);
-      assert.deepEqual(seen.small, [], "targets under 44 x 44");
-      assert.deepEqual(seen.fonts, [], "text boxes under 16 px");
-      for (let i = 1; i < kColumn.length; ++i)
-        assert.ok(seen.tops[i] > seen.tops[i - 1], `${kColumn[i]} is not below ${kColumn[i - 1]}`);
-      assert.ok(seen.heading > 1.5 * seen.headingLine, "the heading does not wrap");
-      // The check box itself is sized for a finger too, inside its caption's target.
-      for (const c of cases.controls.filter((c) => c.kind === "CheckBox")) {
-        const { box, label } = await checkBoxGeometry(page, c.name);
-        const where = `${c.name}'s box: ${JSON.stringify(box)} in ${JSON.stringify(label)}`;
-        assert.deepEqual([box.width, box.height], [24, 24], where);
-        assert.ok(box.left >= label.left && box.top >= label.top && box.left + box.width <= label.left + label.width &&
-          box.top + box.height <= label.top + label.height, `${where} is not inside its caption's target`);
-      }
-
-      await page.fill("#Text1", "100");
-      await page.click("#Command1");
-      assert.equal(await value(page, "Text17"), "100");
-      for (const id of ["Text16", "Text17"]) {
-        const inView = await page.evaluate((id) => {
-          const r = document.getElementById(id).getBoundingClientRect();
-          return r.top >= 0 && r.bottom <= window.innerHeight;
-        }, id);
-        assert.ok(inView, `${id} is out of view after "Oblicz"`);
-      }
-      await closePage(page);
-    });
-  }
-});
-
-describe("console", () => {
-  // Every page of these tests is held to a silent console when it closes;
-  // this one uses every command, so that run alone it still covers them.
-  test("no console error or warning from load to use", async () => {
-    const page = await openPage();
-    await page.keyboard.type("100");
-    for (const button of ["Command1", "Command2", "Command3", "Command4"]) {
-      await page.click(`#${button}`);
-      if (await page.evaluate(() => document.getElementById("Message").open))
-        await page.click("#MessageOk");
-    }
     await closePage(page);
   });
 });

@@ -317,8 +317,9 @@ describe("updates", () => {
 });
 
 // A static host serves many sites from one origin, whose caches they all
-// share: another web app that keeps data offline, and Wycenix three times,
-// three builds in three folders, one of them nested in another's (/a/b/).
+// share: another web app that keeps data offline (some at Wycenix's own
+// addresses), and Wycenix three times, three builds in three folders, one of
+// them nested in another's (/a/b/).
 describe("an origin shared with other sites", () => {
   test("opening each copy keeps the other app's cache and the other copies' offline sites", async () => {
     const work = mkdtempSync(join(tmpdir(), "wycenix-shared-"));
@@ -338,8 +339,16 @@ describe("an origin shared with other sites", () => {
     const other = await context.newPage();
     const cacheNames = () => other.evaluate(() => caches.keys());
     try {
+      // The other app keeps, under a name of its own, other bytes at the
+      // copies' own addresses: a worker that looked over the whole origin
+      // would serve them.
       await other.goto(`${origin}other/`);
-      await other.evaluate(async () => (await caches.open("other-app")).put("/other/data", new Response("kept")));
+      await other.evaluate(async ({ addresses }) => {
+        const cache = await caches.open("other-app");
+        await cache.put("/other/data", new Response("kept"));
+        for (const address of addresses) await cache.put(address, new Response("another app's bytes"));
+      }, { addresses: copies.flatMap(([siteUrl]) => ["", "index.html", "wycenix.js", kWasm]
+        .map((file) => new URL(file, siteUrl).href)) });
       const pages = [];
       for (const [siteUrl] of copies) {
         const page = await context.newPage();
@@ -359,9 +368,12 @@ describe("an origin shared with other sites", () => {
       await stop(host);
       for (const [page, [, site]] of pages.map((page, i) => [page, copies[i]])) {
         await reloadAndCompute(page);
-        const module = await page.evaluate(async (wasm) => (await fetch(wasm)).arrayBuffer().then((m) => m.byteLength),
-          kWasm);
-        assert.equal(module, statSync(join(site, kWasm)).size, `${page.url()} was served another copy's module`);
+        const served = await page.evaluate(async (wasm) => ({
+          page: document.documentElement.outerHTML.includes("another app's bytes"),
+          module: (await (await fetch(wasm)).arrayBuffer()).byteLength,
+        }), kWasm);
+        assert.deepEqual(served, { page: false, module: statSync(join(site, kWasm)).size },
+          `${page.url()} was served another copy's or app's files`);
       }
       await context.close();
       for (const page of pages) assert.deepEqual(kConsole.get(page), [], `console messages of ${page.url()}`);

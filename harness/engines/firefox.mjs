@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// Debian's Firefox ESR as an engine of the window's tests, through
+// puppeteer-core over WebDriver BiDi (Playwright's newContext asks for a
+// command this Firefox lacks). Its languages are a preference of the whole
+// browser, so a browser is launched per locale; a page is a user context of
+// its own.
+import { kImageRoles, kWebDriverKeys, recordTrouble, recorded } from "./shared.mjs";
+
+export const firefoxPath = "/usr/bin/firefox-esr";
+
+export async function launch({ require, locale }) {
+  const puppeteer = require("puppeteer-core");
+  const browser = await puppeteer.launch({ browser: "firefox", executablePath: firefoxPath, headless: true,
+    extraPrefsFirefox: { "intl.accept_languages": locale } });
+  // Started in a process group of its own: ending it by the id ends every
+  // process the browser started.
+  const pid = browser.process().pid;
+  const close = async () => {
+    await browser.close().catch(() => {});
+    try { process.kill(-pid, "SIGKILL"); } catch { /* already gone */ }
+  };
+  return {
+    version: `Firefox ${(await browser.version()).replace(/^firefox\//, "")}`,
+    async newPage({ width, height }) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width, height });
+      const messages = [];
+      page.on("console", (message) => {
+        if (message.type() === "error" || message.type() === "warn")
+          messages.push(`${message.type() === "warn" ? "warning" : "error"}: ${message.text()}`);
+      });
+      page.on("pageerror", (error) => messages.push(`page error: ${error.message}`));
+      await page.evaluateOnNewDocument(recordTrouble, false);
+      const key = (name) => kWebDriverKeys[name] ?? name;
+      return {
+        goto: async (url) => { await page.goto(url); },
+        reload: async () => { await page.reload(); },
+        evaluate: (fn, arg) => page.evaluate(fn, arg),
+        click: (id) => page.click(`#${id}`),
+        type: (text) => page.keyboard.type(text),
+        async press(name) {
+          const [modifier, pressed] = name.includes("+") ? name.split("+") : [undefined, name];
+          if (modifier) await page.keyboard.down(key(modifier));
+          await page.keyboard.press(key(pressed));
+          if (modifier) await page.keyboard.up(key(modifier));
+        },
+        async byRole(ariaRole, name) {
+          const role = JSON.stringify(kImageRoles[ariaRole] ?? ariaRole);
+          const query = name === undefined ? `[role=${role}]` : `[name=${JSON.stringify(name)}][role=${role}]`;
+          const found = await page.$$(`::-p-aria(${query})`);
+          return Promise.all(found.map((element) => element.evaluate((e) => e.id)));
+        },
+        trouble: async () => [...messages, ...await page.evaluate(recorded).catch((e) => [`unread: ${e.message}`])],
+        close: () => context.close(),
+      };
+    },
+    close,
+  };
+}

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+//
+// What every engine's driver shares: the keys a test may press, the names
+// of roles, the polling of a condition with a deadline, and the page-side
+// record of trouble.
+
+// The keys of the tests, by WebDriver's code points where a driver takes
+// them raw: the main Enter and the keypad's have one each.
+export const kWebDriverKeys = { Tab: "\uE004", Enter: "\uE006", NumpadEnter: "\uE007", Escape: "\uE00C",
+  Shift: "\uE008" };
+
+// Firefox and WebKit compute the role of an ARIA "img" as "image".
+export const kImageRoles = { img: "image" };
+
+// Asks CONDITION until it gives something truthy, and gives that; fails
+// with WHAT once DEADLINE milliseconds have passed.
+export async function poll(condition, what, deadline) {
+  const end = Date.now() + deadline;
+  for (;;) {
+    const answer = await condition().catch(() => undefined);
+    if (answer) return answer;
+    if (Date.now() > end) throw new Error(`gave up after ${deadline} ms waiting for ${what}`);
+    await new Promise((later) => setTimeout(later, 50));
+  }
+}
+
+// Runs in the page, as early as its driver can put it there: keeps what
+// went wrong in window.wycenixTrouble, in the words of a browser's console.
+// A policy violation is reported in every engine by its event; a console
+// message only where the driver has no console of its own (WITH_CONSOLE).
+export function recordTrouble(withConsole) {
+  if (window.wycenixTrouble) return;
+  const trouble = [];
+  Object.defineProperty(window, "wycenixTrouble", { value: trouble });
+  addEventListener("error", (event) => {
+    const what = event.target instanceof Element ? `${event.target.src ?? event.target.href} did not load` : event.message;
+    trouble.push(`page error: ${what}`);
+  }, true);
+  addEventListener("unhandledrejection", (event) => trouble.push(`page error: ${event.reason?.message ?? event.reason}`));
+  document.addEventListener("securitypolicyviolation", (event) =>
+    trouble.push(`Content Security Policy: ${event.effectiveDirective} refused ${event.blockedURI}`), true);
+  if (!withConsole) return;
+  for (const level of ["error", "warn"]) {
+    const original = console[level];
+    console[level] = (...parts) => {
+      trouble.push(`${level === "warn" ? "warning" : level}: ${parts.join(" ")}`);
+      original.apply(console, parts);
+    };
+  }
+}
+
+// What the page's own record holds, read before its page is closed.
+export const recorded = () => [...(window.wycenixTrouble ?? ["the record of trouble was never set up"])];
