@@ -6,7 +6,7 @@
 // command this Firefox lacks). Its languages are a preference of the whole
 // browser, so a browser is launched per locale; a page is a user context of
 // its own.
-import { kImageRoles, kWebDriverKeys, recordTrouble, recorded } from "./shared.mjs";
+import { chord, kImageRoles, kWebDriverKeys, pageOf } from "./shared.mjs";
 
 export const firefoxPath = "/usr/bin/firefox-esr";
 
@@ -27,22 +27,12 @@ export async function launch({ require, locale }) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       await page.setViewport({ width, height });
-      const messages = [];
-      page.on("console", (message) => {
-        if (message.type() === "error" || message.type() === "warn")
-          messages.push(`${message.type() === "warn" ? "warning" : "error"}: ${message.text()}`);
-      });
-      page.on("pageerror", (error) => messages.push(`page error: ${error.message}`));
-      await page.evaluateOnNewDocument(recordTrouble, false);
       const key = (name) => kWebDriverKeys[name] ?? name;
-      return {
-        goto: async (url) => { await page.goto(url); },
-        reload: async () => { await page.reload(); },
-        evaluate: (fn, arg) => page.evaluate(fn, arg),
-        click: (id) => page.click(`#${id}`),
-        type: (text) => page.keyboard.type(text),
+      return pageOf(page, {
+        warning: "warn",
+        addScript: (fn, arg) => page.evaluateOnNewDocument(fn, arg),
         async press(name) {
-          const [modifier, pressed] = name.includes("+") ? name.split("+") : [undefined, name];
+          const [modifier, pressed] = chord(name);
           if (modifier) await page.keyboard.down(key(modifier));
           await page.keyboard.press(key(pressed));
           if (modifier) await page.keyboard.up(key(modifier));
@@ -53,9 +43,8 @@ export async function launch({ require, locale }) {
           const found = await page.$$(`::-p-aria(${query})`);
           return Promise.all(found.map((element) => element.evaluate((e) => e.id)));
         },
-        trouble: async () => [...messages, ...await page.evaluate(recorded).catch((e) => [`unread: ${e.message}`])],
         close: () => context.close(),
-      };
+      });
     },
     close,
   };

@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: MIT
 //
 // What every engine's driver shares: the keys a test may press, the names
-// of roles, the polling of a condition with a deadline, and the page-side
-// record of trouble.
+// of roles, the polling of a condition with a deadline, the page-side record
+// of trouble, and the page over Playwright's or puppeteer's, which answer
+// alike.
 
 // The keys of the tests, by WebDriver's code points where a driver takes
 // them raw: the main Enter and the keypad's have one each.
 export const kWebDriverKeys = { Tab: "\uE004", Enter: "\uE006", NumpadEnter: "\uE007", Escape: "\uE00C",
   Shift: "\uE008" };
+
+// A key name of the tests as its modifier and its key ("Shift+Tab").
+export const chord = (name) => (name.includes("+") ? name.split("+") : [undefined, name]);
 
 // Firefox and WebKit compute the role of an ARIA "img" as "image".
 export const kImageRoles = { img: "image" };
@@ -52,3 +56,27 @@ export function recordTrouble(withConsole) {
 
 // What the page's own record holds, read before its page is closed.
 export const recorded = () => [...(window.wycenixTrouble ?? ["the record of trouble was never set up"])];
+
+// A driver's page over PAGE, a page of Playwright or of puppeteer: their
+// console messages differ in the name of a warning (WARNING), their scripts
+// before the page's in the call that adds one (ADD_SCRIPT); what else
+// differs (press, byRole, close) is given in DIFFERING.
+export async function pageOf(page, { warning, addScript, ...differing }) {
+  const messages = [];
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === warning)
+      messages.push(`${message.type() === "error" ? "error" : "warning"}: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => messages.push(`page error: ${error.message}`));
+  await addScript(recordTrouble, false);
+  return {
+    goto: async (url) => { await page.goto(url); },
+    reload: async () => { await page.reload(); },
+    evaluate: (fn, arg) => page.evaluate(fn, arg),
+    click: (id) => page.click(`#${id}`),
+    type: (text) => page.keyboard.type(text),
+    press: (key) => page.keyboard.press(key),
+    trouble: async () => [...messages, ...await page.evaluate(recorded).catch((e) => [`unread: ${e.message}`])],
+    ...differing,
+  };
+}

@@ -12,7 +12,7 @@
 import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
 import { createServer } from "node:net";
-import { kImageRoles, kWebDriverKeys, poll, recordTrouble, recorded } from "./shared.mjs";
+import { chord, kImageRoles, kWebDriverKeys, poll, recordTrouble, recorded } from "./shared.mjs";
 
 export const driverPath = "/usr/bin/WebKitWebDriver";
 const kStartDeadline = 10000;
@@ -85,7 +85,7 @@ export async function launch({ require, locale }) {
         click: async (id) => (await session.findElement(By.id(id))).click(),
         type: (text) => session.actions().sendKeys(text).perform(),
         async press(name) {
-          const [modifier, pressed] = name.includes("+") ? name.split("+") : [undefined, name];
+          const [modifier, pressed] = chord(name);
           const actions = session.actions();
           if (modifier) actions.keyDown(kWebDriverKeys[modifier]);
           actions.sendKeys(kWebDriverKeys[pressed]);

@@ -15,25 +15,6 @@ import { cases, closePage, focused, inCharge, kDeadline, kWasm, newPage, openPag
 withBrowser();
 
 const localised = (net, separator) => net.replace(",", separator);
-const typable = (text) => /^[\x20-\x7e]*$/.test(text);
-
-// Types each price as a user does where a keyboard can, sets it otherwise.
-async function enterPrices(page, prices) {
-  for (const [row, price] of prices.entries()) {
-    const box = page.locator(`#Text${row + 1}`);
-    if (price === "") continue;
-    if (typable(price)) {
-      await box.click();
-      await page.keyboard.type(price);
-    } else {
-      await box.evaluate((input, text) => { input.value = text; }, price);
-    }
-  }
-}
-
-async function setNetPrices(page, checked) {
-  if ((await page.isChecked("#Check1")) !== checked) await page.click("#Check1");
-}
 
 // WCAG 2 relative luminance and contrast, as the program's rule has them.
 function luminance([r, g, b]) {
@@ -82,8 +63,8 @@ describe("a browser's languages that Intl refuses", () => {
       }, c.languages);
       await page.goto(url);
       await inCharge(page);
-      await enterPrices(page, fraction.prices);
-      await setNetPrices(page, fraction.netPrices);
+      for (const [row, price] of fraction.prices.entries()) if (price) await page.fill(`#Text${row + 1}`, price);
+      await page.setChecked("#Check1", fraction.netPrices);
       await page.click("#Command1");
       assert.equal(await value(page, "Text16"), localised(fraction.net, c.separator));
       assert.equal(await value(page, "Text17"), fraction.gross);
