@@ -185,7 +185,9 @@ describe("layout", () => {
         assert.equal(control.parent, "Form1", where);
         assert.deepEqual(control.rect, [c.left, c.top, c.width, c.height].map(inPixels), where);
         assert.equal(control.caption, c.caption, where);
-        assert.ok(control.family.startsWith(c.family.includes(" ") ? `"${c.family}"` : c.family), where);
+        // The first family asked for, quoted or not (WebKit 2.54 writes
+        // names of several words without quotes).
+        assert.equal(control.family.split(",")[0].trim().replace(/^"(.*)"$/, "$1"), c.family, where);
         assert.equal(control.size, `${Math.round(c.pointSize * 96 / 72 * 1000) / 1000}px`, where);
         assert.equal(control.weight, c.bold ? "700" : "400", where);
         assert.equal(control.underline, c.underline, where);
