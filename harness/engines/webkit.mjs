@@ -41,13 +41,17 @@ const posixLocale = (locale) => (locale.includes("-") ? `${locale.replace("-", "
 export async function launch({ require, locale }) {
   const { Builder, By } = require("selenium-webdriver");
   if (!process.env.DISPLAY) throw new Error("WebKitGTK's MiniBrowser needs an X display (harness/with-desktop)");
+  if (!existsSync(driverPath)) throw new Error(`no ${driverPath} (webkit2gtk-driver)`);
   const binary = miniBrowserPath();
   const port = await freePort();
   const driver = spawn(driverPath, [`--port=${port}`], { detached: true, stdio: ["ignore", "ignore", "pipe"],
     env: { ...process.env, LANG: posixLocale(locale), LC_ALL: posixLocale(locale) } });
   let said = "";
   driver.stderr.on("data", (data) => { said += data; });
-  const ended = new Promise((resolve) => driver.once("exit", resolve));
+  const ended = new Promise((resolve) => {
+    driver.once("exit", resolve);
+    driver.once("error", (error) => { said += error.message; resolve(); });
+  });
   const close = async () => {
     try { process.kill(-driver.pid, "SIGKILL"); } catch { /* already gone */ }
     await ended;
