@@ -3,6 +3,8 @@
 //
 // Debian's Chromium, headless, for the web tests, benchmark and screenshots,
 // through the caller's own playwright-core (CHROMIUM, its `chromium`).
+import { firstBoxHasFocus, moduleHasCome } from "./engines/shared.mjs";
+
 export const chromiumPath = "/usr/bin/chromium";
 // Nothing of the browser's own reaches out or reports while it is measured.
 export const chromiumArgs = ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -28,17 +30,16 @@ export async function launchChromium(chromium) {
   }
 }
 
-// The first price box has the focus (from the page's HTML): the window
-// is drawn and takes input, the module's or not.
+// The window is drawn and takes input, the module's or not
+// (firstBoxHasFocus).
 export async function firstBoxFocused(page, timeout) {
-  await page.waitForFunction(() => document.activeElement?.id === "Text1", null, { timeout });
+  await page.waitForFunction(firstBoxHasFocus, null, { timeout });
 }
 
-// The module has wired the buttons, taking over the clicks the page kept
-// until it came (the page's loader then drops its handover): a command runs
-// as soon as it is asked.
+// The module has wired the buttons (moduleHasCome): a command runs as soon
+// as it is asked.
 export async function moduleInCharge(page, timeout) {
-  await page.waitForFunction(() => !("wycenixEarlyClicks" in window), null, { timeout });
+  await page.waitForFunction(moduleHasCome, null, { timeout });
 }
 
 // The page's window is ready for input, and its commands run at once. A

@@ -11,6 +11,14 @@
 export const kWebDriverKeys = { Tab: "\uE004", Enter: "\uE006", NumpadEnter: "\uE007", Escape: "\uE00C",
   Shift: "\uE008" };
 
+// The window's state as the page tells it, asked in any engine (each runs
+// in the page, on its own): the first price box has the focus, from the
+// page's HTML, so the window is drawn and takes input; the module has taken
+// over the clicks the page kept until it came, so a command runs as soon as
+// it is asked.
+export const firstBoxHasFocus = () => document.activeElement?.id === "Text1";
+export const moduleHasCome = () => !("wycenixEarlyClicks" in window);
+
 // A key name of the tests as its modifier and its key ("Shift+Tab").
 export const chord = (name) => (name.includes("+") ? name.split("+") : [undefined, name]);
 

@@ -14,6 +14,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before } from "node:test";
 import { firstBoxFocused, launchChromium, moduleInCharge, windowReady } from "../../../harness/chromium.mjs";
+import { poll } from "../../../harness/engines/shared.mjs";
 import { serve } from "../../../harness/serve-static.mjs";
 
 const require = createRequire(`${process.env.WYCENIX_WEB_MODULES}/`);
@@ -54,15 +55,9 @@ export function withBrowser() {
 }
 
 // Polls an asynchronous condition until it holds, or the deadline passes
-// (waitForFunction takes a promise for a truthy answer). True when it held.
-export async function until(condition) {
-  const deadline = Date.now() + kDeadline;
-  while (Date.now() < deadline) {
-    if (await condition()) return true;
-    await new Promise((later) => setTimeout(later, 50));
-  }
-  return false;
-}
+// (waitForFunction would take a promise for a truthy answer): true when it
+// held, false when it did not in time.
+export const until = (condition) => poll(condition, "a condition", kDeadline).then(() => true, () => false);
 
 // A fresh page in its own context, every console message and page error
 // recorded, nothing loaded yet.

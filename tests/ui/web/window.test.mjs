@@ -18,7 +18,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, afterEach, before, beforeEach, describe, test } from "node:test";
 import { kEngines, launchEngine } from "../../../harness/engines/index.mjs";
-import { poll } from "../../../harness/engines/shared.mjs";
+import { firstBoxHasFocus, moduleHasCome, poll } from "../../../harness/engines/shared.mjs";
 import { serve } from "../../../harness/serve-static.mjs";
 
 const engine = process.env.WYCENIX_ENGINE;
@@ -69,10 +69,9 @@ after(async () => {
   server?.close();
 });
 
-// The first price box has the focus (from the page's HTML) and the module
-// has taken over the clicks the page kept until it came.
-const ready = (page) => poll(() => page.evaluate(() => document.activeElement?.id === "Text1" &&
-  !("wycenixEarlyClicks" in window)), "the window to be ready", kDeadline);
+// The window takes input and its commands run at once.
+const ready = (page) => poll(async () => await page.evaluate(firstBoxHasFocus) && page.evaluate(moduleHasCome),
+  "the window to be ready", kDeadline);
 
 // The pages a test opened and has not closed, closed after it: a test that
 // fails must not leave its page to the next (WebKitWebDriver holds one
