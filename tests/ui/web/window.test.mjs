@@ -252,9 +252,11 @@ describe("keyboard", () => {
       const step = async () => {
         const from = id;
         await page.press(key);
-        id = await poll(async () => ((id = await focusedId(page)) !== from ? id || "none" : false),
-          `${key} to move the focus from ${from}`, kDeadline).catch(() => id);
-        if (id === "none") id = "";
+        const moved = await poll(async () => {
+          const now = await focusedId(page);
+          return now !== from && { now };
+        }, `${key} to move the focus from ${from}`, kDeadline).catch(() => undefined);
+        id = moved ? moved.now : from;
       };
       for (const [i, expected] of order.entries()) {
         await step();
