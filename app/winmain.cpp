@@ -3,6 +3,7 @@
 #include "ui/win32/form1.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
@@ -11,9 +12,19 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    wycenix::ui::win32::Form1 form1(instance);
-    if (form1.window() == nullptr)
-        return 1;
-    form1.show(showCommand);
-    return form1.run();
+    // Screen readers take the controls' accessible objects through COM;
+    // without it the window still works, named as Windows names it.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+
+    int status = 1;
+    {
+        wycenix::ui::win32::Form1 form1(instance);
+        if (form1.window() != nullptr) {
+            form1.show(showCommand);
+            status = form1.run();
+        }
+    }
+    if (SUCCEEDED(com))
+        CoUninitialize();
+    return status;
 }

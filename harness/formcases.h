@@ -98,21 +98,31 @@ inline constexpr auto kTabOrder = std::to_array<std::string_view>({
 });
 // clang-format on
 
-// The name a screen reader gives each box: the caption of the label before it.
+// The name a screen reader gives each box and control, and its description:
+// a box's caption less its " :", and for the boxes of one name, their place.
 struct AccessibleNameCase {
     std::string_view control;
     std::string_view name;
+    std::string_view description = {};
 };
 // clang-format off
 inline constexpr auto kAccessibleNameCases = std::to_array<AccessibleNameCase>({
-    {"Text1", "płyta główna :"}, {"Text2", "procesor :"},     {"Text3", "pamiec RAM :"},
-    {"Text4", "karta grafiki :"}, {"Text5", "karta dzwiekowa :"}, {"Text6", "obudowa :"},
-    {"Text7", "CD/DVD/RW"},       {"Text8", "dysk twardy :"},   {"Text9", "stacja FDD :"},
-    {"Text10", "mysz :"},         {"Text11", "klawiatura :"},    {"Text12", "monitor :"},
-    {"Text13", "*własny element :"}, {"Text14", "*własny element :"}, {"Text15", "*własny element :"},
-    {"Text16", "Cena netto"},     {"Text17", "Cena brutto"},     {"Check1", "ceny netto"},
+    {"Text1", "płyta główna"},   {"Text2", "procesor"},        {"Text3", "pamiec RAM"},
+    {"Text4", "karta grafiki"},  {"Text5", "karta dzwiekowa"}, {"Text6", "obudowa"},
+    {"Text7", "CD/DVD/RW"},      {"Text8", "dysk twardy"},     {"Text9", "stacja FDD"},
+    {"Text10", "mysz"},          {"Text11", "klawiatura"},     {"Text12", "monitor"},
+    {"Text13", "*własny element", "1 z 3"}, {"Text14", "*własny element", "2 z 3"},
+    {"Text15", "*własny element", "3 z 3"},
+    {"Text16", "Cena netto"},    {"Text17", "Cena brutto"},    {"Check1", "ceny netto"},
 });
 // clang-format on
+
+// What a screen reader says of the window as it opens, and after "Oblicz"
+// with one price of 100 (gross prices).
+inline constexpr std::string_view kFormDescription =
+    "Ceny wpisywane powinny być cenami brutto, ale jeśli są cenami netto proszę o zaznaczenie odpowiedniej opcji "
+    "cenny netto.";
+inline constexpr std::string_view kAnnouncementOf100 = "Cena netto 78. Cena brutto 100.";
 
 // Neither key may press a button, wherever the focus is.
 enum class Key { Enter, KeypadEnter, Escape };

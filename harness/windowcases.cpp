@@ -167,7 +167,10 @@ std::string Json(const ControlCase& c)
                "underline", c.underline)("align", Name(c.align))
         .end();
 }
-std::string Json(const AccessibleNameCase& c) { return Object()("control", c.control)("name", c.name).end(); }
+std::string Json(const AccessibleNameCase& c)
+{
+    return Object()("control", c.control)("name", c.name)("description", c.description).end();
+}
 std::string Json(const KeyCase& c) { return Object()("name", c.name)("focus", c.focus)("key", Name(c.key)).end(); }
 std::string Json(const ComputeCase& c)
 {
@@ -230,7 +233,8 @@ int main(int argc, char** argv)
     const std::string json =
         Object()("title", kTitle)("twipsPerPixel", wycenix::ui::kTwipsPerPixel)("clientWidthTwips", kClientWidthTwips)(
             "clientHeightTwips", kClientHeightTwips)("controls", kControlCases)("tabOrder", kTabOrder)(
-            "accessibleNames", kAccessibleNameCases)("keys", kKeyCases)("compute", kComputeCases)(
+            "accessibleNames", kAccessibleNameCases)("formDescription", kFormDescription)(
+            "announcementOf100", kAnnouncementOf100)("keys", kKeyCases)("compute", kComputeCases)(
             "overflow", kOverflowCases)("overflowText", kOverflowText)("messages", kMessageCases)(
             "headingColors", kHeadingColorCases)("darkGreen", kDarkGreen)("notRunning", kNotRunning)
             .end();

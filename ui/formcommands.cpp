@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/formcommands.h"
 
+#include "ui/accessibility.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -38,6 +40,8 @@ void ComputeTotals(CommandView& view)
     const SetTotalsResult result = ComputeSetTotals(input, view.decimalSeparator());
     if (const auto* totals = std::get_if<SetTotals>(&result)) {
         WriteTotals(view, *totals);
+        // The focus stays on the button, away from the totals it wrote.
+        view.announce(TotalsAnnouncement(totals->netText, totals->grossText));
         return;
     }
     view.showMessage(kOverflowMessage);

@@ -55,6 +55,9 @@ public:
     // in a browser, which cannot wait for the user; so a command shows its
     // message as its very last act and touches nothing after it.
     virtual void showMessage(const Message& message) = 0;
+    // Says TEXT to a screen reader, if one listens, when it is done speaking
+    // and without moving the focus.
+    virtual void announce(std::string_view text) = 0;
 
 protected:
     ~CommandView() = default;

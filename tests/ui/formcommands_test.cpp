@@ -57,6 +57,7 @@ public:
         ++messages;
         failAt(Fault::ShowingAMessage, m_shown);
     }
+    void announce(std::string_view) override {}
 
 private:
     void failAt(Fault fault, int& calls) const
@@ -124,6 +125,7 @@ public:
     bool checked(std::size_t) const override { return false; }
     std::string decimalSeparator() const override { return ","; }
     void showMessage(const Message&) override {}
+    void announce(std::string_view) override {}
 
 private:
     std::array<std::string, kControlCount> m_boxes{};
@@ -161,6 +163,7 @@ public:
     }
     std::string decimalSeparator() const override { return ","; }
     void showMessage(const Message& message) override { log.push_back("show " + std::string(message.title)); }
+    void announce(std::string_view text) override { log.push_back("announce " + std::string(text)); }
 
 private:
     static std::string Name(std::size_t control) { return std::string(kControls.at(control).name); }
@@ -190,6 +193,9 @@ TEST(CommandControls, ComputeReadsThePriceBoxesInRowOrderAndWritesBothTotals)
     expected.push_back("read Text17");
     expected.push_back("write Text16 15");
     expected.push_back("write Text17 18");
+    // Said once both are written, so that a listener never hears a pair
+    // that the window does not show.
+    expected.push_back("announce Cena netto 15. Cena brutto 18.");
     EXPECT_EQ(view.log, expected);
 }
 
@@ -241,6 +247,11 @@ TEST_P(MessageLastTest, TheMessageIsTheCommandsLastActAndItsOnlyOne)
     EXPECT_EQ(std::count_if(view.log.begin(), view.log.end(),
                             [](const std::string& line) { return line.starts_with("show"); }),
               1);
+    // The box is what a screen reader reads; an announcement beside it
+    // would talk over it.
+    EXPECT_EQ(std::count_if(view.log.begin(), view.log.end(),
+                            [](const std::string& line) { return line.starts_with("announce"); }),
+              0);
 }
 
 const MessageLastCase kMessageLastCases[] = {

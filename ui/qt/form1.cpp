@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/qt/form1.h"
 
+#include "ui/accessibility.h"
 #include "ui/legiblecolor.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
@@ -97,15 +101,66 @@ QWidget* CreateControl(const ControlEntry& entry, QWidget* parent)
     return nullptr;
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.4 reports where a box's caret went (Tab selects its text) before it
+// reports that the box has the focus. Orca 43 then takes the box for the
+// focus on the caret's word, silently, and has nothing left to say when the
+// focus itself is reported: a user tabbing through hears only "tabulacja".
+// Caret and selection news of a box that has the focus but has not yet been
+// reported as focused are dropped; the focus report that follows tells it
+// all. Qt 6.8 reports in the right order.
+QObject* gReportedFocus = nullptr; // only compared, never followed
+
+void FocusBeforeCaret(QAccessibleEvent* event)
+{
+    const QAccessible::Event type = event->type();
+    if (type == QAccessible::Focus) {
+        gReportedFocus = event->object();
+    } else if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
+               event->object() != nullptr && event->object() == QApplication::focusWidget() &&
+               event->object() != gReportedFocus) {
+        return;
+    }
+    // An installed handler replaces Qt's own, which only runs without one.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(FocusBeforeCaret);
+}
+
+// Qt 6.4 has no announcement, and the changes of name or description that
+// it reports reach a screen reader without their new text. The nearest it
+// offers: a notification, an invisible widget that a screen reader reads as
+// it is shown, as it reads a desktop's notifications.
+const QString kNotificationName = QStringLiteral("Announcement");
+
+class NotificationAccessible final : public QAccessibleWidget {
+public:
+    explicit NotificationAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* NotificationFactory(const QString&, QObject* object)
+{
+    if (object->isWidgetType() && object->objectName() == kNotificationName)
+        return new NotificationAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+#endif
+
 } // namespace
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QAccessible::installUpdateHandler(FocusBeforeCaret);
+    static const bool factoryInstalled = (QAccessible::installFactory(NotificationFactory), true);
+    (void)factoryInstalled;
+#endif
     setObjectName(ToQString(kFormName));
     setWindowTitle(ToQString(kFormTitle));
     setWindowIcon(QPixmap(wycenix_xpm));
+    setAccessibleDescription(ToQString(kFormDescription));
     setFixedSize(TwipsToPixels(kFormClientWidth), TwipsToPixels(kFormClientHeight));
     createControls();
     m_controls[kPriceBoxes.front()]->setFocus();
@@ -138,6 +193,20 @@ void Form1::createControls()
         if (kBuddies[i])
             controlAt<QLabel>(i)->setBuddy(m_controls[*kBuddies[i]]);
     }
+    // The buddy links each box to its label; the name itself is the caption
+    // as it is said, not as it is shown.
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (!kAccessibleNames[i].empty())
+            m_controls[i]->setAccessibleName(ToQString(kAccessibleNames[i]));
+        m_controls[i]->setAccessibleDescription(QString::fromStdString(AccessibleDescription(i)));
+    }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    m_notification = new QWidget(this);
+    m_notification->setObjectName(kNotificationName);
+    m_notification->setGeometry(0, 0, 1, 1);
+    m_notification->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_notification->hide();
+#endif
 
     for (std::size_t button : kCommandButtons) {
         connect(controlAt<QPushButton>(button), &QPushButton::clicked, this,
@@ -199,7 +268,24 @@ void Form1::showMessage(const Message& message)
     const QMessageBox::Icon icon =
         message.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Information;
     QMessageBox box(icon, ToQString(message.title), ToQString(message.text), QMessageBox::Ok, this);
+    box.setAccessibleDescription(ToQString(message.text));
     box.exec();
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void Form1::announce(std::string_view text)
+{
+    QAccessibleAnnouncementEvent event(this, ToQString(text));
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+}
+#else
+void Form1::announce(std::string_view text)
+{
+    m_notification->hide();
+    m_notification->setAccessibleName(ToQString(text));
+    m_notification->show();
+}
+#endif
 
 } // namespace wycenix::ui::qt

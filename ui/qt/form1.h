@@ -32,6 +32,10 @@ private:
     bool checked(std::size_t control) const override;
     std::string decimalSeparator() const override;
     void showMessage(const Message& message) override;
+    void announce(std::string_view text) override;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QWidget* m_notification = nullptr; // what a screen reader reads an announcement from
+#endif
 
     std::array<QWidget*, kControlCount> m_controls{}; // in table order
 };

@@ -56,6 +56,10 @@ bool Form1::checked(std::size_t control) const { return dom::Checked(NameOf(cont
 
 std::string Form1::decimalSeparator() const { return dom::UserDecimalSeparator(); }
 
+// A live region speaks a change of its text; the same totals twice are a
+// change too, since the text node is replaced.
+void Form1::announce(std::string_view text) { dom::SetText(web::kAnnouncement, text); }
+
 void Form1::showMessage(const Message& message)
 {
     dom::SetText(web::kMessageTitle, message.title);

@@ -41,6 +41,7 @@ private:
     // it, and the browser then gives the focus back. It is still open when
     // this returns.
     void showMessage(const Message& message) override;
+    void announce(std::string_view text) override;
 
     std::array<Button, kCommandButtons.size()> m_buttons{};
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/web/markup.h"
 
+#include "ui/accessibility.h"
 #include "ui/formcommands.h"
 #include "ui/frontendrows.h"
 #include "ui/legiblecolor.h"
@@ -138,14 +139,27 @@ std::string Element(std::size_t index)
     // meanwhile keeps the focus.
     if (index == kPriceBoxes.front())
         html << " autofocus";
+    const std::string description = AccessibleDescription(index);
+    if (!description.empty())
+        html << " aria-describedby=\"" << entry.name << kDescriptionSuffix << '"';
     html << '>';
-    const std::string caption = Escaped(entry.caption);
+    std::string caption = Escaped(entry.caption);
+    // The " :" after a box's caption is for the eye; a screen reader, which
+    // names the box from its label, leaves it out (ui/accessibility.h).
+    if (names && AccessibleName(entry.caption).size() < entry.caption.size()) {
+        const std::string_view said = AccessibleName(entry.caption);
+        caption =
+            Escaped(said) + "<span aria-hidden=\"true\">" + Escaped(entry.caption.substr(said.size())) + "</span>";
+    }
     if (web.empty)
         html << caption << (wrapped ? "</label>" : "");
     else if (!web.legend.empty())
         html << '<' << web.legend << '>' << caption << "</" << web.legend << "></" << tag << '>';
     else
         html << caption << "</" << tag << '>';
+    // Read with the control, never shown.
+    if (!description.empty())
+        html << "<span id=\"" << entry.name << kDescriptionSuffix << "\" hidden>" << Escaped(description) << "</span>";
     html << '\n';
     return html.str();
 }
@@ -182,6 +196,7 @@ const std::vector<SheetName>& SheetNames()
         {"message-text", std::string(kMessageTextTag)},
         {"message-ok", std::string(kMessageOkTag)},
         {"noscript", std::string(kNoScriptTag)},
+        {"announcement", Joined({"#", kAnnouncement})},
     };
     return names;
 }
@@ -327,9 +342,13 @@ std::string Escaped(std::string_view text)
 std::string FormMarkup()
 {
     std::ostringstream html;
-    html << "<div id=\"" << kForm << "\">\n";
+    // The window as one group named by its title, and described by its
+    // instructions, which a screen reader reads as the focus comes in.
+    html << "<div id=\"" << kForm << "\" role=\"group\" aria-label=\"" << Escaped(kFormTitle)
+         << "\" aria-describedby=\"" << kControls[OnlyControlWith<Role::Instructions>()].name << "\">\n";
     for (std::size_t i = 0; i < kControlCount; ++i)
         html << Element(i);
+    html << "<div id=\"" << kAnnouncement << "\" role=\"status\"></div>\n";
     // One line: its line feed a blank.
     std::string line(kNotRunningMessage.text);
     std::ranges::replace(line, '\n', ' ');

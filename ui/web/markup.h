@@ -27,6 +27,12 @@ inline constexpr std::string_view kMessageOk = "MessageOk";
 inline constexpr std::string_view kMessageTitleTag = "h2";
 inline constexpr std::string_view kMessageTextTag = "p";
 inline constexpr std::string_view kMessageOkTag = "button";
+// What a screen reader is told after "Oblicz": a polite live region that
+// takes no room on the screen.
+inline constexpr std::string_view kAnnouncement = "Announcement";
+// The element that holds a control's description (ui/accessibility.h): the
+// control's id and this.
+inline constexpr std::string_view kDescriptionSuffix = "Description";
 // What the page says when it cannot compute: its module's script or its
 // WebAssembly did not load or start, or it stopped (the page's loader shows
 // it, hosttools/sitegen.cpp), or the browser runs no scripts (a line in the

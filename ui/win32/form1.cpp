@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/win32/form1.h"
 
+#include "ui/accessibility.h"
 #include "ui/frontendrows.h"
 #include "ui/legiblecolor.h"
+#include "ui/win32/accessible.h"
 #include "ui/win32/widetext.h"
 
 #include <cmath>
@@ -178,6 +180,16 @@ void Form1::createControls()
     // follows the same order, does not change: the frame takes no focus.
     for (std::size_t frame : kFrames)
         SetWindowPos(m_controls[frame], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+
+    // A box's caption less its colon, and the own elements' places; a
+    // caption that is a control's own (check box, buttons) is its name as
+    // it stands.
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const std::string description = AccessibleDescription(i);
+        if (kControls[i].kind == ControlKind::TextBox || !description.empty())
+            GiveAccessibleTexts(m_controls[i], {Widen(kAccessibleNames[i]), Widen(description)});
+    }
+    GiveAccessibleTexts(m_window, {{}, Widen(kFormDescription)});
 }
 
 // Sizes the window so that its client area is the form's, at m_dpi, with its
@@ -355,6 +367,8 @@ std::string Form1::decimalSeparator() const
         return "."; // no regional setting to be had: the invariant locale's point
     return Narrow(std::wstring_view(separator.data(), static_cast<std::size_t>(length - 1)));
 }
+
+void Form1::announce(std::string_view text) { Announce(m_window, Widen(text)); }
 
 void Form1::showMessage(const Message& message)
 {

@@ -72,6 +72,7 @@ private:
     bool checked(std::size_t control) const override;
     std::string decimalSeparator() const override;
     void showMessage(const Message& message) override;
+    void announce(std::string_view text) override;
 
     HWND m_window = nullptr;
     UINT m_dpi = USER_DEFAULT_SCREEN_DPI;

@@ -63,6 +63,7 @@ struct MessageSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     QString text;
+    QString description; // what a screen reader reads as the box's text
     QList<QMessageBox::StandardButton> buttons;
 };
 
@@ -94,7 +95,8 @@ private:
             }
             return;
         }
-        MessageSeen message{box->parentWidget(), box->icon(), box->windowTitle(), box->text(), {}};
+        MessageSeen message{box->parentWidget(),          box->icon(), box->windowTitle(), box->text(),
+                            box->accessibleDescription(), {}};
         for (QAbstractButton* button : box->buttons())
             message.buttons << box->standardButton(button);
         seen << message;

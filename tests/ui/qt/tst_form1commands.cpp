@@ -277,6 +277,8 @@ void Form1CommandsTest::messageBoxes()
     QCOMPARE(int(window.reader.seen[0].icon), icon);
     QCOMPARE(window.reader.seen[0].title, title);
     QCOMPARE(window.reader.seen[0].text, text);
+    // A screen reader reads a short text only as the box's description.
+    QCOMPARE(window.reader.seen[0].description, text);
     QVERIFY2(!window.reader.seen[0].text.contains(QLatin1Char('\r')), "lines must end with a bare line feed");
     QCOMPARE(window.reader.seen[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QCOMPARE(QApplication::activeModalWidget(), nullptr);

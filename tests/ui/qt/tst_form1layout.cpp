@@ -29,6 +29,7 @@ private slots:
     void keysPressNoButton();
     void accessibleNames_data();
     void accessibleNames();
+    void windowDescriptionIsTheInstructions();
     void captionsFitTheirBoxes();
 };
 
@@ -223,18 +224,35 @@ void Form1LayoutTest::accessibleNames_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
     for (const auto& c : wycenix::testing::kAccessibleNameCases)
-        QTest::newRow(std::string(c.control).c_str()) << Q(c.control) << Q(c.name);
+        QTest::newRow(std::string(c.control).c_str()) << Q(c.control) << Q(c.name) << Q(c.description);
 }
 
 void Form1LayoutTest::accessibleNames()
 {
     QFETCH(QString, control);
     QFETCH(QString, name);
+    QFETCH(QString, description);
     wycenix::ui::qt::Form1 form;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Control(form, control));
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    // A screen reader reads a box's label in place of its name.
+    const auto labels = accessible->relations(QAccessible::Label);
+    for (const auto& [label, relation] : labels)
+        QCOMPARE(label->text(QAccessible::Name), name);
+    if (control.startsWith(QStringLiteral("Text")))
+        QCOMPARE(labels.size(), 1);
+}
+
+void Form1LayoutTest::windowDescriptionIsTheInstructions()
+{
+    wycenix::ui::qt::Form1 form;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Description), Q(wycenix::testing::kFormDescription));
 }
 
 void Form1LayoutTest::captionsFitTheirBoxes()

@@ -215,13 +215,46 @@ describe("layout", () => {
     await closePage(page);
   });
 
-  test("every box is named by its caption, as the engine computes names and roles", async () => {
+  test("every box is named by its caption less its colon, as the engine computes names and roles", async () => {
     const page = await openPage();
     for (const c of cases.accessibleNames) {
       const role = c.control.startsWith("Check") ? "checkbox" : "textbox";
       const ids = await page.byRole(role, c.name);
       assert.ok(ids.includes(c.control), `${c.control} is not a ${role} named "${c.name}" (${ids})`);
     }
+    await closePage(page);
+  });
+
+  // What a screen reader adds to the names: the text of what each element's
+  // aria-describedby names, hidden or not.
+  const describedBy = (page, id) => page.evaluate((id) => (document.getElementById(id).getAttribute("aria-describedby") ?? "")
+    .split(" ").filter(Boolean).map((ref) => document.getElementById(ref)?.textContent ?? `(no #${ref})`).join(" "), id);
+
+  test("boxes of one name are told apart by their descriptions, and the window is described by its instructions",
+    async () => {
+      const page = await openPage();
+      for (const c of cases.accessibleNames)
+        assert.equal(await describedBy(page, c.control), c.description, `${c.control}'s description`);
+      assert.ok((await page.byRole("group", cases.title)).includes("Form1"), "the window is no group named by its title");
+      assert.equal(await describedBy(page, "Form1"), cases.formDescription);
+      await closePage(page);
+    });
+
+  test("after Oblicz a polite live region says both totals; the focus stays on the button", async () => {
+    const page = await openPage();
+    assert.ok((await page.byRole("status")).includes("Announcement"), "no live region with the status role");
+    const said = () => page.evaluate(() => document.getElementById("Announcement").textContent);
+    assert.equal(await said(), "", "the live region speaks before any calculation");
+    await page.type("100");
+    await page.click("Command1");
+    assert.equal(await said(), cases.announcementOf100);
+    assert.equal(await focusedId(page), "Command1");
+    // The live region takes no room and hides nothing: one pixel, clipped away.
+    const box = await page.evaluate(() => {
+      const r = document.getElementById("Announcement").getBoundingClientRect();
+      return { width: r.width, height: r.height };
+    });
+    assert.ok(box.width <= 1 && box.height <= 1, `the live region is ${JSON.stringify(box)}`);
     await closePage(page);
   });
 

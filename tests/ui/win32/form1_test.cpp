@@ -11,11 +11,13 @@
 // WYCENIX_TEST_DPI at which density the system runs (96 unless said).
 #include "harness/formcases.h"
 #include "tests/casenames.h"
+#include "ui/win32/accessible.h"
 #include "ui/win32/form1.h"
 #include "ui/win32/widetext.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +46,9 @@ using namespace wycenix::testing;
 using wycenix::ui::Narrow;
 using wycenix::ui::Widen;
 using wycenix::ui::WindowText;
+using wycenix::ui::win32::AccessibleTextsOf;
 using wycenix::ui::win32::Form1;
+using wycenix::ui::win32::WithTexts;
 
 UINT ExpectedDpi()
 {
@@ -165,6 +169,7 @@ protected:
     {
         INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); // as the program does
     }
 
     void SetUp() override
@@ -603,27 +608,158 @@ TEST_F(Win32Form, FrameLiesBehindTheButtonsItSurrounds)
     }
 }
 
+// Windows' own accessible object for a control, as a stand-in: Wine 8 makes
+// none for these classes. It names every part "płyta główna :", describes
+// none, and counts its references.
+class StandardStandIn final : public IAccessible {
+public:
+    LONG references = 1;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override
+    {
+        if (!IsEqualIID(id, IID_IUnknown) && !IsEqualIID(id, IID_IDispatch) && !IsEqualIID(id, IID_IAccessible))
+            return E_NOINTERFACE;
+        *object = static_cast<IAccessible*>(this);
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
+    ULONG STDMETHODCALLTYPE Release() override { return --references; }
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT, BSTR* name) override
+    {
+        *name = SysAllocString(L"p\u0142yta g\u0142\u00f3wna :");
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT, BSTR* description) override
+    {
+        *description = nullptr;
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT, VARIANT* role) override
+    {
+        role->vt = VT_I4;
+        role->lVal = ROLE_SYSTEM_TEXT;
+        return S_OK;
+    }
+    // Nothing else is asked here.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT, IDispatch**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT, BSTR*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT, VARIANT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR*, VARIANT, LONG*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT, BSTR*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE accSelect(LONG, VARIANT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE accLocation(LONG*, LONG*, LONG*, LONG*, VARIANT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE accNavigate(LONG, VARIANT, VARIANT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE accHitTest(LONG, LONG, VARIANT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+};
+
+VARIANT Child(LONG id)
+{
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+}
+
+std::string Taken(HRESULT result, BSTR text)
+{
+    std::string said = SUCCEEDED(result) && text != nullptr ? Narrow(text) : std::string();
+    SysFreeString(text);
+    return said;
+}
+
+std::string NameOf(IAccessible& accessible, LONG child)
+{
+    BSTR name = nullptr;
+    const HRESULT result = accessible.get_accName(Child(child), &name);
+    return Taken(result, name);
+}
+
+std::string DescriptionOf(IAccessible& accessible, LONG child)
+{
+    BSTR description = nullptr;
+    const HRESULT result = accessible.get_accDescription(Child(child), &description);
+    return Taken(result, description);
+}
+
+TEST(Win32Accessible, TheControlItselfTakesTheTextsAndTheStandardObjectTheRest)
+{
+    StandardStandIn standard;
+    IAccessible* accessible = WithTexts(&standard, {L"p\u0142yta g\u0142\u00f3wna", L"1 z 3"});
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(NameOf(*accessible, CHILDID_SELF), "płyta główna");
+    EXPECT_EQ(DescriptionOf(*accessible, CHILDID_SELF), "1 z 3");
+    EXPECT_EQ(NameOf(*accessible, 1), "płyta główna :"); // a part of it is not the control
+    VARIANT role{};
+    ASSERT_EQ(accessible->get_accRole(Child(CHILDID_SELF), &role), S_OK);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT);
+    IAccessible* again = nullptr;
+    ASSERT_EQ(accessible->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&again)), S_OK);
+    EXPECT_EQ(again, accessible);
+    again->Release();
+    accessible->Release();
+    EXPECT_EQ(standard.references, 0) << "the standard object is released with the last reference";
+}
+
+TEST(Win32Accessible, AnEmptyTextLeavesTheStandardOne)
+{
+    StandardStandIn standard;
+    IAccessible* accessible = WithTexts(&standard, {{}, {}});
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(NameOf(*accessible, CHILDID_SELF), "płyta główna :");
+    EXPECT_EQ(DescriptionOf(*accessible, CHILDID_SELF), "");
+    accessible->Release();
+}
+
 class Win32AccessibleName : public Win32Form, public ::testing::WithParamInterface<AccessibleNameCase> {};
 
-TEST_P(Win32AccessibleName, BoxIsNamedByTheLabelBeforeIt)
+TEST_P(Win32AccessibleName, EachControlGivesTheNameAndDescriptionAScreenReaderSays)
 {
-    // Screen readers on Windows name a box by the static text just before it.
     const AccessibleNameCase& c = GetParam();
     HWND control = Control(c.control);
+    const auto texts = AccessibleTextsOf(control);
     if (ClassName(control) == "Button") {
+        // A check box or button is named by its own caption, as Windows does.
+        EXPECT_FALSE(texts.has_value());
         EXPECT_EQ(WindowText(control), c.name);
         return;
     }
-    HWND label = GetWindow(control, GW_HWNDPREV);
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(ClassName(label), "Static");
-    EXPECT_EQ(WindowText(label), c.name);
+    ASSERT_TRUE(texts.has_value());
+    EXPECT_EQ(Narrow(texts->name), c.name);
+    EXPECT_EQ(Narrow(texts->description), c.description);
+    // Where a program that says nothing itself is named from: the static
+    // text just before the box, caption and colon.
+    EXPECT_EQ(ClassName(GetWindow(control, GW_HWNDPREV)), "Static");
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, Win32AccessibleName, ::testing::ValuesIn(kAccessibleNameCases),
                          [](const ::testing::TestParamInfo<AccessibleNameCase>& info) {
                              return std::string(info.param.control);
                          });
+
+TEST_F(Win32Form, TheWindowIsDescribedByItsInstructions)
+{
+    const auto texts = AccessibleTextsOf(form->window());
+    ASSERT_TRUE(texts.has_value());
+    EXPECT_EQ(texts->name, L"");
+    EXPECT_EQ(Narrow(texts->description), kFormDescription);
+}
 
 // --- Keyboard -----------------------------------------------------------------
 

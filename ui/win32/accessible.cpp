@@ -1,0 +1,248 @@
+// SPDX-FileCopyrightText: 2026 The Wycenix developers
+// SPDX-License-Identifier: MIT
+#include "ui/win32/accessible.h"
+
+#include <commctrl.h>
+#include <uiautomationcore.h>
+
+#include <new>
+#include <utility>
+
+namespace wycenix::ui::win32 {
+namespace {
+
+bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+
+HRESULT Give(const std::wstring& text, BSTR* out)
+{
+    if (out == nullptr)
+        return E_INVALIDARG;
+    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return *out == nullptr ? E_OUTOFMEMORY : S_OK;
+}
+
+// The standard object, asked for everything but the two texts. Its other
+// interfaces (IEnumVARIANT, IOleWindow) are its own.
+class TextsAccessible final : public IAccessible {
+public:
+    TextsAccessible(IAccessible* standard, AccessibleTexts texts) : m_standard(standard), m_texts(std::move(texts)) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override
+    {
+        if (object == nullptr)
+            return E_POINTER;
+        if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IDispatch) || IsEqualIID(id, IID_IAccessible)) {
+            *object = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return m_standard->QueryInterface(id, object);
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&m_references); }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const ULONG left = InterlockedDecrement(&m_references);
+        if (left == 0)
+            delete this;
+        return left;
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override
+    {
+        if (IsSelf(child) && !m_texts.name.empty())
+            return Give(m_texts.name, name);
+        return m_standard->get_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
+    {
+        if (IsSelf(child) && !m_texts.description.empty())
+            return Give(m_texts.description, description);
+        return m_standard->get_accDescription(child, description);
+    }
+
+    // The rest is the standard object's.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override { return m_standard->GetTypeInfoCount(count); }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override
+    {
+        return m_standard->GetTypeInfo(index, locale, info);
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override
+    {
+        return m_standard->GetIDsOfNames(id, names, count, locale, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID locale, WORD flags, DISPPARAMS* parameters,
+                                     VARIANT* result, EXCEPINFO* exception, UINT* argumentError) override
+    {
+        return m_standard->Invoke(member, id, locale, flags, parameters, result, exception, argumentError);
+    }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return m_standard->get_accParent(parent); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override { return m_standard->get_accChildCount(count); }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override
+    {
+        return m_standard->get_accChild(child, object);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
+    {
+        return m_standard->get_accValue(child, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
+    {
+        return m_standard->get_accRole(child, role);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override
+    {
+        return m_standard->get_accState(child, state);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override
+    {
+        return m_standard->get_accHelp(child, help);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override
+    {
+        return m_standard->get_accHelpTopic(file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override
+    {
+        return m_standard->get_accKeyboardShortcut(child, shortcut);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* child) override { return m_standard->get_accFocus(child); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* children) override
+    {
+        return m_standard->get_accSelection(children);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override
+    {
+        return m_standard->get_accDefaultAction(child, action);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override
+    {
+        return m_standard->accSelect(flags, child);
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override
+    {
+        return m_standard->accLocation(left, top, width, height, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override
+    {
+        return m_standard->accNavigate(direction, start, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(LONG left, LONG top, VARIANT* child) override
+    {
+        return m_standard->accHitTest(left, top, child);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override
+    {
+        return m_standard->accDoDefaultAction(child);
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override
+    {
+        return m_standard->put_accName(child, name);
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override
+    {
+        return m_standard->put_accValue(child, value);
+    }
+
+private:
+    ~TextsAccessible() { m_standard->Release(); }
+
+    IAccessible* m_standard;
+    AccessibleTexts m_texts; // a copy: a screen reader may hold the object longer than the control lives
+    LONG m_references = 1;
+};
+
+constexpr UINT_PTR kSubclassId = 0x57594358; // "WYCX"
+// Where a control keeps its texts, for the subclass and for a look from
+// outside (MinGW has no GetWindowSubclass to ask the subclass itself).
+constexpr wchar_t kTextsProperty[] = L"Wycenix.AccessibleTexts";
+
+LRESULT CALLBACK TextsProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    const auto* texts = reinterpret_cast<const AccessibleTexts*>(data);
+    if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+        IAccessible* standard = nullptr;
+        // Wine 8 makes no standard object for most classes: Windows' own
+        // answer, whatever it is, stands then.
+        if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
+                                                reinterpret_cast<void**>(&standard)))) {
+            if (IAccessible* accessible = WithTexts(standard, *texts)) {
+                const LRESULT result = LresultFromObject(IID_IAccessible, wParam, accessible);
+                accessible->Release();
+                return result;
+            }
+        }
+    }
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(control, &TextsProc, kSubclassId);
+        RemovePropW(control, kTextsProperty);
+        delete texts;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
+} // namespace
+
+IAccessible* WithTexts(IAccessible* standard, AccessibleTexts texts)
+{
+    auto* accessible = new (std::nothrow) TextsAccessible(standard, std::move(texts));
+    if (accessible == nullptr)
+        standard->Release();
+    return accessible;
+}
+
+std::optional<AccessibleTexts> AccessibleTextsOf(HWND control)
+{
+    const auto* texts = static_cast<const AccessibleTexts*>(GetPropW(control, kTextsProperty));
+    if (texts == nullptr)
+        return std::nullopt;
+    return *texts;
+}
+
+bool GiveAccessibleTexts(HWND control, AccessibleTexts texts)
+{
+    auto* given = new (std::nothrow) AccessibleTexts(std::move(texts));
+    if (given == nullptr)
+        return false;
+    if (!SetPropW(control, kTextsProperty, given)) {
+        delete given;
+        return false;
+    }
+    if (!SetWindowSubclass(control, &TextsProc, kSubclassId, reinterpret_cast<DWORD_PTR>(given))) {
+        RemovePropW(control, kTextsProperty);
+        delete given;
+        return false;
+    }
+    return true;
+}
+
+void Announce(HWND window, std::wstring_view text)
+{
+    // Both from the system's own folder only, never from beside the program.
+    using HostProvider = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
+    using RaiseNotification = HRESULT(WINAPI*)(IRawElementProviderSimple*, int, int, BSTR, BSTR);
+    static const HMODULE automation = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (automation == nullptr)
+        return;
+    static const auto hostProvider =
+        reinterpret_cast<HostProvider>(reinterpret_cast<void*>(GetProcAddress(automation, "UiaHostProviderFromHwnd")));
+    static const auto raiseNotification = reinterpret_cast<RaiseNotification>(
+        reinterpret_cast<void*>(GetProcAddress(automation, "UiaRaiseNotificationEvent")));
+    if (hostProvider == nullptr || raiseNotification == nullptr)
+        return;
+    IRawElementProviderSimple* provider = nullptr;
+    if (FAILED(hostProvider(window, &provider)) || provider == nullptr)
+        return;
+    // NotificationKind_ActionCompleted, NotificationProcessing_MostRecent: a
+    // newer calculation's totals replace those not yet said.
+    constexpr int kActionCompleted = 2;
+    constexpr int kMostRecent = 3;
+    BSTR said = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    BSTR activity = SysAllocString(L"Wycenix.Totals");
+    if (said != nullptr && activity != nullptr)
+        raiseNotification(provider, kActionCompleted, kMostRecent, said, activity);
+    SysFreeString(said);
+    SysFreeString(activity);
+    provider->Release();
+}
+
+} // namespace wycenix::ui::win32
