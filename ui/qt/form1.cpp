@@ -4,10 +4,9 @@
 
 #include "ui/accessibility.h"
 #include "ui/legiblecolor.h"
+#include "ui/qt/qt64accessibility.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
@@ -101,51 +100,6 @@ QWidget* CreateControl(const ControlEntry& entry, QWidget* parent)
     return nullptr;
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// Qt 6.4 reports where a box's caret went (Tab selects its text) before it
-// reports that the box has the focus. Orca 43 then takes the box for the
-// focus on the caret's word, silently, and has nothing left to say when the
-// focus itself is reported: a user tabbing through hears only "tabulacja".
-// Caret and selection news of a box that has the focus but has not yet been
-// reported as focused are dropped; the focus report that follows tells it
-// all. Qt 6.8 reports in the right order.
-QObject* gReportedFocus = nullptr; // only compared, never followed
-
-void FocusBeforeCaret(QAccessibleEvent* event)
-{
-    const QAccessible::Event type = event->type();
-    if (type == QAccessible::Focus) {
-        gReportedFocus = event->object();
-    } else if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
-               event->object() != nullptr && event->object() == QApplication::focusWidget() &&
-               event->object() != gReportedFocus) {
-        return;
-    }
-    // An installed handler replaces Qt's own, which only runs without one.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(FocusBeforeCaret);
-}
-
-// Qt 6.4 has no announcement, and the changes of name or description that
-// it reports reach a screen reader without their new text. The nearest it
-// offers: a notification, an invisible widget that a screen reader reads as
-// it is shown, as it reads a desktop's notifications.
-const QString kNotificationName = QStringLiteral("Announcement");
-
-class NotificationAccessible final : public QAccessibleWidget {
-public:
-    explicit NotificationAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
-};
-
-QAccessibleInterface* NotificationFactory(const QString&, QObject* object)
-{
-    if (object->isWidgetType() && object->objectName() == kNotificationName)
-        return new NotificationAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
-#endif
-
 } // namespace
 
 Form1::Form1(QWidget* parent)
@@ -153,9 +107,7 @@ Form1::Form1(QWidget* parent)
                           Qt::WindowCloseButtonHint)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QAccessible::installUpdateHandler(FocusBeforeCaret);
-    static const bool factoryInstalled = (QAccessible::installFactory(NotificationFactory), true);
-    (void)factoryInstalled;
+    MendQt64Accessibility();
 #endif
     setObjectName(ToQString(kFormName));
     setWindowTitle(ToQString(kFormTitle));
@@ -201,11 +153,7 @@ void Form1::createControls()
         m_controls[i]->setAccessibleDescription(QString::fromStdString(AccessibleDescription(i)));
     }
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    m_notification = new QWidget(this);
-    m_notification->setObjectName(kNotificationName);
-    m_notification->setGeometry(0, 0, 1, 1);
-    m_notification->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_notification->hide();
+    m_notification = MakeNotification(this);
 #endif
 
     for (std::size_t button : kCommandButtons) {
@@ -280,12 +228,7 @@ void Form1::announce(std::string_view text)
     QAccessible::updateAccessibility(&event);
 }
 #else
-void Form1::announce(std::string_view text)
-{
-    m_notification->hide();
-    m_notification->setAccessibleName(ToQString(text));
-    m_notification->show();
-}
+void Form1::announce(std::string_view text) { Notify(m_notification, ToQString(text)); }
 #endif
 
 } // namespace wycenix::ui::qt
