@@ -34,7 +34,7 @@ esac
 work=$(mktemp -d)
 app=""
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  if [ -n "$app" ]; then kill "$app" 2>/dev/null || true; fi
   "$harness/screen-reader" stop "$work/reader"
   rm -rf "$work"
 }
