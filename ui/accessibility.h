@@ -64,8 +64,8 @@ static_assert(EveryBoxNamed(), "every text box needs a label that names it");
 // lands on one.
 std::string AccessibleDescription(std::size_t control);
 
-// The window's description, which a screen reader reads once as the window
-// opens: how to fill it in.
+// The window's description, which a screen reader may read as the window
+// opens, and does on request: how to fill it in.
 inline constexpr std::string_view kFormDescription = kControls[OnlyControlWith<Role::Instructions>()].caption;
 
 // Said after "Oblicz" has written both totals, without moving the focus:

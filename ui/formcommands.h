@@ -55,8 +55,8 @@ public:
     // in a browser, which cannot wait for the user; so a command shows its
     // message as its very last act and touches nothing after it.
     virtual void showMessage(const Message& message) = 0;
-    // Says TEXT to a screen reader, if one listens, when it is done speaking
-    // and without moving the focus.
+    // Says TEXT to a screen reader, if one listens, without moving the
+    // focus; politely (after what is being said) where the system lets it.
     virtual void announce(std::string_view text) = 0;
 
 protected:

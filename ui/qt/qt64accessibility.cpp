@@ -52,9 +52,9 @@ public:
 
 // Qt 6.4 reports a box's text attributes as runs of no length, one at each
 // character, and Orca 43, which reads a line run by run, leaves out the last
-// character: a total of 100 is read "10". A box here is Qt's box but for
-// that: its text is one run, without attributes. The rest follows the line
-// edit's own answers.
+// character: a total of 100 is read "10". Here a box is answered for by an
+// interface of the program's own, which gives its text as one run without
+// attributes and all else from the line edit, as Qt's own does.
 class BoxAccessible final : public QAccessibleWidget,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface {
