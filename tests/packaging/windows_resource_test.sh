@@ -46,7 +46,7 @@ windows_own_imports() {
   imports=$("$objdump" -p "$input" | sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort)
   for dll in $imports; do
     case "$dll" in
-    kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | msvcrt.dll | advapi32.dll) ;;
+    kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | msvcrt.dll | advapi32.dll | ole32.dll | oleaut32.dll | oleacc.dll) ;;
     *) fail "it imports a DLL that is not Windows' own: $dll (of $(echo $imports))" ;;
     esac
   done
