@@ -46,11 +46,20 @@ export LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
 . "$work/reader/environment"
 spoken=$work/reader/spoken
 
+# Says what went wrong, all that was said, and Orca's own account of the
+# last keys and events (Orca 43 writes it only as it ends).
 fail() {
   echo "screen_reader_test: $*" >&2
   echo "screen_reader_test: all that was said:" >&2
   sed 's/^/  /' "$spoken" >&2
   [ -s "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
+  "$harness/screen-reader" stop "$work/reader"
+  grep -E 'KEYBOARD EVENT|SPEECH OUTPUT|EVENT MANAGER: (Queueing|Dequeued)|locus of focus|locusOfFocus' \
+    "$work/reader/orca-debug.txt" 2>/dev/null | tail -n 40 | sed 's/^/orca: /' >&2
+  local log
+  for log in "$work"/reader/speechd/log/*.log; do
+    tail -n 15 "$log" | sed "s|^|$(basename "$log"): |" >&2
+  done
   exit 1
 }
 
