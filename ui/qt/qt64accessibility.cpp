@@ -50,11 +50,13 @@ public:
     explicit NotificationAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
 };
 
-// Qt 6.4 reports a box's text attributes as runs of no length, one at each
-// character, and Orca 43, which reads a line run by run, leaves out the last
-// character: a total of 100 is read "10". Here a box is answered for by an
-// interface of the program's own, which gives its text as one run without
-// attributes and all else from the line edit, as Qt's own does.
+// Qt reports a box's text attributes as runs of no length, one at each
+// character, and Orca 43 (Debian 12's, beside Qt 6.4), which reads a line
+// run by run, leaves out the last character: a total of 100 is read "10".
+// Orca 48 reads such runs right, so this stays with the Qt of Debian 12.
+// Here a box is answered for by an interface of the program's own, which
+// gives its text as one run without attributes and all else from the line
+// edit, as Qt's own does.
 class BoxAccessible final : public QAccessibleWidget,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface {

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 //
-// What Qt 6.4 gives a screen reader wrongly, or not at all, and Qt 6.8 gets
-// right; built on Qt before 6.8 only. docs/using.md says what is heard.
+// What a screen reader gets wrongly, or not at all, from Qt 6.4 and the Orca
+// beside it (Debian 12), and gets right from Qt 6.8 and its Orca; built on
+// Qt before 6.8 only. docs/using.md says what is heard.
 #pragma once
 
 #include <QtGlobal>

@@ -30,6 +30,7 @@ private slots:
     void accessibleNames_data();
     void accessibleNames();
     void windowDescriptionIsTheInstructions();
+    void boxTextIsReadWhole();
     void captionsFitTheirBoxes();
 };
 
@@ -245,6 +246,42 @@ void Form1LayoutTest::accessibleNames()
         QCOMPARE(label->text(QAccessible::Name), name);
     if (control.startsWith(QStringLiteral("Text")))
         QCOMPARE(labels.size(), 1);
+}
+
+// A total as a screen reader reads it: its whole text, and under Qt 6.4 in
+// one run of attributes (Orca 43 reads run by run, and read Qt's own runs of
+// no length as "10"); the box stays selectable and editable through it.
+void Form1LayoutTest::boxTextIsReadWhole()
+{
+    wycenix::ui::qt::Form1 form;
+    QLineEdit* box = TextBox(form, 17);
+    box->setText(QStringLiteral("100"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible != nullptr);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), 3);
+    QCOMPARE(text->text(0, 3), QStringLiteral("100"));
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("100"));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    for (int offset = 0; offset < 3; ++offset) {
+        int start = -1;
+        int end = -1;
+        QVERIFY(text->attributes(offset, &start, &end).isEmpty());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 3);
+    }
+    box->selectAll();
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->selectionCount(), 1);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 3);
+    accessible->editableTextInterface()->replaceText(0, 1, QStringLiteral("2"));
+    QCOMPARE(box->text(), QStringLiteral("200"));
+    QVERIFY(accessible->state().editable);
+#endif
 }
 
 void Form1LayoutTest::windowDescriptionIsTheInstructions()
