@@ -65,14 +65,26 @@ fail() {
 
 heard_since() { tail -n +"$(($1 + 1))" "$spoken" | tr '\n' ' ' | tr -s ' ' | sed 's/^ //; s/ $//'; }
 has_heard() { [[ "$(heard_since "$1")" == *"$2"* ]]; }
+said_since() { [ "$(wc -l <"$spoken")" -gt "$1" ]; }
 window_shown() { xdotool search --onlyvisible --name '^Wycenix$' >/dev/null 2>&1; }
 
+# Each key goes down, Orca says something (its echo at least), and only then
+# does the key come up. Orca hears keys apart from the program and silences
+# what is being said at each one it hears: heard late, after the button that
+# the key released had opened a box, it would cut the box's text short. So
+# Orca has heard each key before the next comes, and a button's key (which
+# acts as it comes up) before the button acts.
 press() {
-  local key count
+  local key count mark
   for key in $1; do
     count=1
     if [[ "$key" == *'*'* ]]; then count=${key##*\*} key=${key%\*"$count"}; fi
-    for _ in $(seq "$count"); do xdotool key "$key"; done
+    for _ in $(seq "$count"); do
+      mark=$(wc -l <"$spoken")
+      xdotool keydown "$key"
+      await 15 said_since "$mark" || fail "nothing was said as $key went down"
+      xdotool keyup "$key"
+    done
   done
 }
 
