@@ -146,8 +146,7 @@ std::string Element(std::size_t index)
     std::string caption = Escaped(entry.caption);
     // The " :" after a box's caption is for the eye; a screen reader, which
     // names the box from its label, leaves it out (ui/accessibility.h).
-    if (names && AccessibleName(entry.caption).size() < entry.caption.size()) {
-        const std::string_view said = AccessibleName(entry.caption);
+    if (const std::string_view said = kAccessibleNames[index]; names && said.size() < entry.caption.size()) {
         caption =
             Escaped(said) + "<span aria-hidden=\"true\">" + Escaped(entry.caption.substr(said.size())) + "</span>";
     }
