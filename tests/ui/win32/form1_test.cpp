@@ -677,25 +677,24 @@ VARIANT Child(LONG id)
     return child;
 }
 
-std::string Taken(HRESULT result, BSTR text)
+// A text that the accessible object gives for CHILD (get_accName,
+// get_accDescription); empty where it gives none.
+using TextOfChild = HRESULT (STDMETHODCALLTYPE IAccessible::*)(VARIANT, BSTR*);
+
+std::string Said(IAccessible& accessible, TextOfChild text, LONG child)
 {
-    std::string said = SUCCEEDED(result) && text != nullptr ? Narrow(text) : std::string();
-    SysFreeString(text);
+    BSTR given = nullptr;
+    const HRESULT result = (accessible.*text)(Child(child), &given);
+    std::string said = SUCCEEDED(result) && given != nullptr ? Narrow(given) : std::string();
+    SysFreeString(given);
     return said;
 }
 
-std::string NameOf(IAccessible& accessible, LONG child)
-{
-    BSTR name = nullptr;
-    const HRESULT result = accessible.get_accName(Child(child), &name);
-    return Taken(result, name);
-}
+std::string NameOf(IAccessible& accessible, LONG child) { return Said(accessible, &IAccessible::get_accName, child); }
 
 std::string DescriptionOf(IAccessible& accessible, LONG child)
 {
-    BSTR description = nullptr;
-    const HRESULT result = accessible.get_accDescription(Child(child), &description);
-    return Taken(result, description);
+    return Said(accessible, &IAccessible::get_accDescription, child);
 }
 
 TEST(Win32Accessible, TheControlItselfTakesTheTextsAndTheStandardObjectTheRest)
