@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 #include "ui/win32/form1.h"
+#include "ui/win32/olefunctions.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
@@ -11,10 +11,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     // standard controls take today's look.
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-
-    // Screen readers take the controls' accessible objects through COM;
-    // without it the window still works, named as Windows names it.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
     int status = 1;
     {
@@ -24,7 +20,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
             status = form1.run();
         }
     }
-    if (SUCCEEDED(com))
-        CoUninitialize();
+    // COM, if a screen reader's first question started it.
+    wycenix::ui::win32::EndOle();
     return status;
 }

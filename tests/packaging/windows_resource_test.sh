@@ -7,7 +7,8 @@
 # would, or a built wycenix.exe. Its resources are read back and must hold the
 # icon, the manifest (Common Controls 6, per-monitor DPI awareness, Windows
 # 10/11) and the version record with the CMake project version and text.
-# For an executable, its imports are listed too: Windows' own DLLs only.
+# For an executable, its imports are listed too: Windows' own DLLs only, and
+# none that only a screen reader needs.
 set -euo pipefail
 [ $# -eq 7 ] || { echo "usage: windows_resource_test.sh WINDRES INPUT MAJOR MINOR PATCH TWEAK TEXT" >&2; exit 2; }
 windres=$1 input=$2 major=$3 minor=$4 patch=$5 tweak=$6 text=$7
@@ -41,16 +42,34 @@ for text in "RT_GROUP_ICON" "RT_MANIFEST" \
   test_case "the resources hold $text" holds "$text"
 done
 
+imports() { # the DLLs the executable imports, in lower case
+  local objdump=${windres%windres}objdump listed
+  listed=$("$objdump" -p "$input") || return 1
+  sed -n 's/^\s*DLL Name: //p' <<<"$listed" | tr '[:upper:]' '[:lower:]' | sort
+}
 windows_own_imports() {
-  local objdump=${windres%windres}objdump imports dll
-  imports=$("$objdump" -p "$input" | sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]' | sort)
-  for dll in $imports; do
+  local imported dll
+  imported=$(imports) || fail "objdump cannot read $input"
+  [ -n "$imported" ] || fail "objdump lists no import of $input"
+  for dll in $imported; do
     case "$dll" in
     kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | msvcrt.dll | advapi32.dll | ole32.dll | oleaut32.dll | oleacc.dll) ;;
-    *) fail "it imports a DLL that is not Windows' own: $dll (of $(echo $imports))" ;;
+    *) fail "it imports a DLL that is not Windows' own: $dll (of $(echo $imported))" ;;
     esac
   done
 }
-[[ "$input" != *.exe ]] || test_case "the program imports Windows' own DLLs alone" windows_own_imports
+# Every start would pay for loading them; the program loads them from the
+# system's folder when a screen reader first asks.
+no_screen_reader_imports() {
+  local imported dll
+  imported=$(imports) || fail "objdump cannot read $input"
+  for dll in ole32.dll oleaut32.dll oleacc.dll uiautomationcore.dll; do
+    ! grep -qxF "$dll" <<<"$imported" || fail "it imports $dll, loaded on every start"
+  done
+}
+if [[ "$input" == *.exe ]]; then
+  test_case "the program imports Windows' own DLLs alone" windows_own_imports
+  test_case "the program imports no DLL that only a screen reader needs" no_screen_reader_imports
+fi
 
 test_done

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/win32/accessible.h"
 
+#include "ui/win32/olefunctions.h"
+
 #include <commctrl.h>
 #include <uiautomationcore.h>
 
@@ -13,11 +15,17 @@ namespace {
 
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
+BSTR NewBstr(std::wstring_view text)
+{
+    const OleFunctions* ole = Ole();
+    return ole == nullptr ? nullptr : ole->sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+}
+
 HRESULT Give(const std::wstring& text, BSTR* out)
 {
     if (out == nullptr)
         return E_INVALIDARG;
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    *out = NewBstr(text);
     return *out == nullptr ? E_OUTOFMEMORY : S_OK;
 }
 
@@ -156,21 +164,31 @@ constexpr UINT_PTR kSubclassId = 0x57594358; // "WYCX"
 // outside (MinGW has no GetWindowSubclass to ask the subclass itself).
 constexpr wchar_t kTextsProperty[] = L"Wycenix.AccessibleTexts";
 
+// The client object of CONTROL with TEXTS, as WM_GETOBJECT answers; none
+// where Windows' own answer is to stand. The first call brings COM and the
+// DLLs.
+std::optional<LRESULT> ClientObject(HWND control, WPARAM wParam, const AccessibleTexts& texts)
+{
+    const OleFunctions* ole = Ole();
+    IAccessible* standard = nullptr;
+    // Wine 8 makes no standard object for most classes.
+    if (ole == nullptr || FAILED(ole->createStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
+                                                                reinterpret_cast<void**>(&standard))))
+        return std::nullopt;
+    IAccessible* accessible = WithTexts(standard, texts);
+    if (accessible == nullptr)
+        return std::nullopt;
+    const LRESULT result = ole->lresultFromObject(IID_IAccessible, wParam, accessible);
+    accessible->Release();
+    return result;
+}
+
 LRESULT CALLBACK TextsProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
 {
     const auto* texts = reinterpret_cast<const AccessibleTexts*>(data);
     if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
-        IAccessible* standard = nullptr;
-        // Wine 8 makes no standard object for most classes: Windows' own
-        // answer, whatever it is, stands then.
-        if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, IID_IAccessible,
-                                                reinterpret_cast<void**>(&standard)))) {
-            if (IAccessible* accessible = WithTexts(standard, *texts)) {
-                const LRESULT result = LresultFromObject(IID_IAccessible, wParam, accessible);
-                accessible->Release();
-                return result;
-            }
-        }
+        if (const auto answer = ClientObject(control, wParam, *texts))
+            return *answer;
     }
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(control, &TextsProc, kSubclassId);
@@ -217,7 +235,10 @@ bool GiveAccessibleTexts(HWND control, AccessibleTexts texts)
 
 void Announce(HWND window, std::wstring_view text)
 {
-    // Both from the system's own folder only, never from beside the program.
+    const OleFunctions* ole = Ole(); // COM, which UI Automation needs, comes with it
+    if (ole == nullptr)
+        return;
+    // From the system's own folder only, never from beside the program.
     using HostProvider = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
     using RaiseNotification = HRESULT(WINAPI*)(IRawElementProviderSimple*, int, int, BSTR, BSTR);
     static const HMODULE automation = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
@@ -236,12 +257,12 @@ void Announce(HWND window, std::wstring_view text)
     // newer calculation's totals replace those not yet said.
     constexpr int kActionCompleted = 2;
     constexpr int kMostRecent = 3;
-    BSTR said = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    BSTR activity = SysAllocString(L"Wycenix.Totals");
+    BSTR said = NewBstr(text);
+    BSTR activity = NewBstr(L"Wycenix.Totals");
     if (said != nullptr && activity != nullptr)
         raiseNotification(provider, kActionCompleted, kMostRecent, said, activity);
-    SysFreeString(said);
-    SysFreeString(activity);
+    ole->sysFreeString(said);
+    ole->sysFreeString(activity);
     provider->Release();
 }
 

@@ -169,7 +169,6 @@ protected:
     {
         INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); // as the program does
     }
 
     void SetUp() override
