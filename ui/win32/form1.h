@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/formcommands.h"
+#include "ui/win32/nativecontrols.h"
 
 #include <windows.h>
 
@@ -12,24 +13,6 @@
 #include <string_view>
 
 namespace wycenix::ui::win32 {
-
-// What the colours of the window's texts depend on, as the system has them now.
-struct SystemColors {
-    bool highContrast = false;
-    COLORREF windowText = 0;
-    COLORREF buttonFace = 0;
-
-    static SystemColors Read();
-};
-
-// Whether high contrast is on, from the flags SPI_GETHIGHCONTRAST gives:
-// ordinary Windows has the feature available but off.
-bool HighContrastOn(DWORD flags);
-
-// The text colour of a static control (label, check box, frame caption) drawn
-// on the button face. In high contrast every text takes the user's window text
-// colour; otherwise a control with a colour of its own keeps it legible.
-COLORREF StaticTextColor(const ControlEntry& control, const SystemColors& colors);
 
 // The program's one window on Windows: the same controls as on any other
 // system, created from the layout tables as native controls and placed at the
@@ -63,9 +46,7 @@ private:
 
     void createControls();
     void applyDpi(UINT dpi);
-    void fitClientArea(int left, int top);
     void followSystemColors();
-    LRESULT staticColors(HDC dc, HWND control) const;
 
     std::string boxText(std::size_t control) const override;
     void setBoxText(std::size_t control, std::string_view text) override;
