@@ -25,7 +25,7 @@ LOCALES := tools/ensure-locales pl_PL.UTF-8 en_US.UTF-8
 PACK := umask 022 &&
 ARM_ARCHES := arm64 armhf
 
-.PHONY: all run test test-packages build bench startup-bench package screenshot asan-test host-tools windows \
+.PHONY: all run test test-packages build bench startup-bench windows-startup-bench package screenshot asan-test host-tools windows \
         windows-test web serve-web web-test-build web-test web-bench web-screenshot release release-test \
         distro-test clean $(ARM_ARCHES) $(ARM_ARCHES:=-test)
 
@@ -80,6 +80,18 @@ startup-bench:
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS) --target wycenix startup_probe startup_floor
 	$(call in_build,bench) bench/startup.sh "$$dir" 40
+
+# Start-up time and memory of the Windows program under Wine against a Win32
+# window that shows the same, 31 pairs of starts; the probe is built here.
+windows-startup-bench: host-tools
+	$(ENSURE) @windows-startup-bench
+	$(LOCALES)
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS) --target startup_probe
+	cmake --preset windows
+	cmake --build --preset windows -j $(JOBS) --target wycenix startup_floor startup_desktop_holder
+	$(call in_build,bench) probe="$$dir/bench/startup_probe" && $(call in_build,windows) \
+	  bench/startup-windows.sh "$$probe" "$$dir" 31
 
 # The Debian package, from the program's build.
 package:

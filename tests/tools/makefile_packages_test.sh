@@ -24,6 +24,7 @@ table=(
   "asan-test           | @native-test                  | native"
   "bench               | @bench                        | native"
   "startup-bench       | @startup-bench                | native"
+  "windows-startup-bench | @host @windows-startup-bench | native"
   "package             | @package                      | native"
   "screenshot          | @run                          | native"
   "host-tools          | @host                         | native"
@@ -80,7 +81,7 @@ installs() { # TARGET LISTS ARCHES
   if [ "$arches" = native ] && grep -q ':' <<<"$got"; then
     fail "installs another architecture's packages: $(grep ':' <<<"$got" | tr '\n' ' ')"
   fi
-  if [[ $target == *bench ]] && [ "$target" != web-bench ] && grep -Eqx 'wine|wine64|emscripten|chromium' <<<"$got"; then
+  if [[ $target == bench || $target == startup-bench ]] && grep -Eqx 'wine|wine64|emscripten|chromium' <<<"$got"; then
     fail "installs Wine, emscripten or Chromium to time the native program"
   fi
 }

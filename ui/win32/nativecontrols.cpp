@@ -110,8 +110,8 @@ std::array<HWND, kControlCount> CreateControls(HWND window)
             style |= entry.align == Align::Center ? SS_CENTER : SS_LEFT; // both wrap at word boundaries
         // Created in table order, so each label lies directly before the box it
         // names (EveryLabelJustBeforeItsBox).
-        controls[i] = CreateWindowExW(native.exStyle, native.className, Widen(entry.caption).c_str(), style, 0, 0, 0,
-                                      0, window, reinterpret_cast<HMENU>(kFirstControlId + i), nullptr, nullptr);
+        controls[i] = CreateWindowExW(native.exStyle, native.className, Widen(entry.caption).c_str(), style, 0, 0, 0, 0,
+                                      window, reinterpret_cast<HMENU>(kFirstControlId + i), nullptr, nullptr);
     }
     // A child created later lies lower; the frame goes to the very bottom so
     // that it is drawn behind the buttons it surrounds. The Tab order, which
@@ -130,8 +130,8 @@ std::array<HFONT, kFonts.size()> PlaceControls(const std::array<HWND, kControlCo
         const TwipRect& r = kControls[i].rect;
         SetWindowPos(controls[i], nullptr, Scale(r.left, dpi), Scale(r.top, dpi), Scale(r.width, dpi),
                      Scale(r.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts[static_cast<std::size_t>(kControls[i].font)]),
-                     TRUE);
+        SendMessageW(controls[i], WM_SETFONT,
+                     reinterpret_cast<WPARAM>(fonts[static_cast<std::size_t>(kControls[i].font)]), TRUE);
     }
     return fonts;
 }

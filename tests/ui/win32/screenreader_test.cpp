@@ -38,9 +38,10 @@ HRESULT ApartmentOfThisThread(APTTYPE& type)
 {
     using GetApartmentType = HRESULT(WINAPI*)(APTTYPE*, APTTYPEQUALIFIER*);
     const HMODULE ole32 = GetModuleHandleW(L"ole32.dll");
-    const auto get = ole32 == nullptr ? nullptr
-                                      : reinterpret_cast<GetApartmentType>(
-                                            reinterpret_cast<void*>(GetProcAddress(ole32, "CoGetApartmentType")));
+    const auto get =
+        ole32 == nullptr
+            ? nullptr
+            : reinterpret_cast<GetApartmentType>(reinterpret_cast<void*>(GetProcAddress(ole32, "CoGetApartmentType")));
     if (get == nullptr)
         return CO_E_NOTINITIALIZED;
     APTTYPEQUALIFIER qualifier{};
