@@ -59,4 +59,5 @@ for pair in $(seq "$pairs"); do
 done >"$work/pairs"
 
 echo "Windows program under $(wine --version), LC_ALL=$LC_ALL, paired and alternated"
-awk -v floor="floor (same window)" -f "$here/paired.awk" "$work/pairs"
+# The probe writes its numbers with a point, which awk reads only in the C locale.
+LC_ALL=C awk -v floor="floor (same window)" -f "$here/paired.awk" "$work/pairs"

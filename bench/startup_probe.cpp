@@ -5,7 +5,7 @@
 // Starts PROGRAM on the X display and prints, on one line, the milliseconds
 // from exec to its first complete frame (the X DAMAGE extension reports the
 // pixels of its window, the size of the main window at 96 dpi, covered in
-// full) and its resident memory in KiB once idle. The same measurement for
+// full while it has that size) and its resident memory in KiB once idle. The same measurement for
 // any program with a window of that size, so the window can be compared with
 // a bare one. Stops the program afterwards.
 #include "ui/formlayout.h"
@@ -81,10 +81,29 @@ int main(int argc, char* argv[])
         _exit(127);
     }
 
-    // Every top-level window of the program's size is watched; Qt may create
-    // helper windows, but only the real one is that big.
-    std::vector<xcb_window_t> watched;
-    long long coveredPixels = 0;
+    // Every top-level window is watched, and its pixels count while it has
+    // the main window's size: Qt may create helper windows, but only the
+    // real one is that big; Wine creates its window first at another size
+    // and sizes it afterwards.
+    struct Watched {
+        xcb_window_t window;
+        bool framed;
+        long long covered;
+    };
+    std::vector<Watched> watched;
+    const auto find = [&](xcb_window_t window) -> Watched* {
+        for (Watched& w : watched) {
+            if (w.window == window)
+                return &w;
+        }
+        return nullptr;
+    };
+    const auto sized = [&](Watched& w, int windowWidth, int windowHeight) {
+        const bool framed = windowWidth == width && windowHeight == height;
+        if (framed && !w.framed)
+            w.covered = 0;
+        w.framed = framed;
+    };
     const long long framePixels = static_cast<long long>(width) * height;
     const Clock::time_point deadline = start + std::chrono::seconds(20);
     Clock::time_point frame{};
@@ -101,18 +120,31 @@ int main(int argc, char* argv[])
         const int type = event->response_type & 0x7F;
         if (type == XCB_CREATE_NOTIFY) {
             const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
-            if (created->parent == root && created->width == width && created->height == height &&
-                !created->override_redirect) {
-                watched.push_back(created->window);
+            if (created->parent == root && !created->override_redirect) {
+                const uint32_t sizes = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                xcb_change_window_attributes(connection, created->window, XCB_CW_EVENT_MASK, &sizes);
                 xcb_damage_create(connection, xcb_generate_id(connection), created->window,
                                   XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
-                xcb_flush(connection);
+                watched.push_back({created->window, false, 0});
+                // It may have been sized before it was watched.
+                std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+                    xcb_get_geometry_reply(connection, xcb_get_geometry(connection, created->window), nullptr),
+                    &std::free);
+                sized(watched.back(), geometry ? geometry->width : created->width,
+                      geometry ? geometry->height : created->height);
             }
+        } else if (type == XCB_CONFIGURE_NOTIFY) {
+            const auto* configured = reinterpret_cast<xcb_configure_notify_event_t*>(event.get());
+            if (Watched* w = find(configured->window))
+                sized(*w, configured->width, configured->height);
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
             const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());
-            coveredPixels += static_cast<long long>(damaged->area.width) * damaged->area.height;
-            if (coveredPixels >= framePixels)
-                frame = Clock::now();
+            Watched* w = find(damaged->drawable);
+            if (w != nullptr && w->framed) {
+                w->covered += static_cast<long long>(damaged->area.width) * damaged->area.height;
+                if (w->covered >= framePixels)
+                    frame = Clock::now();
+            }
         }
     }
 

@@ -4,11 +4,12 @@
 
 #include "ui/win32/olefunctions.h"
 
-#include <commctrl.h>
 #include <uiautomationcore.h>
 
+#include <algorithm>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace wycenix::ui::win32 {
 namespace {
@@ -159,10 +160,28 @@ private:
     LONG m_references = 1;
 };
 
-constexpr UINT_PTR kSubclassId = 0x57594358; // "WYCX"
-// Where a control keeps its texts, for the subclass and for a look from
-// outside (MinGW has no GetWindowSubclass to ask the subclass itself).
-constexpr wchar_t kTextsProperty[] = L"Wycenix.AccessibleTexts";
+// A control given texts: the window procedure it had, and its texts. Not in
+// the control's properties, nor through comctl32's subclasses, which keep
+// theirs there: Wine asks its server for a property, on every message the
+// control gets, and a window's start would pay for that.
+struct Given {
+    HWND control;
+    WNDPROC original;
+    AccessibleTexts texts;
+};
+
+// The window's thread alone creates, names and destroys the controls.
+std::vector<Given>& GivenTexts()
+{
+    static std::vector<Given> given;
+    return given;
+}
+
+std::vector<Given>::iterator GivenFor(HWND control)
+{
+    auto& given = GivenTexts();
+    return std::find_if(given.begin(), given.end(), [control](const Given& g) { return g.control == control; });
+}
 
 // The client object of CONTROL with TEXTS, as WM_GETOBJECT answers; none
 // where Windows' own answer is to stand. The first call brings COM and the
@@ -183,19 +202,21 @@ std::optional<LRESULT> ClientObject(HWND control, WPARAM wParam, const Accessibl
     return result;
 }
 
-LRESULT CALLBACK TextsProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+LRESULT CALLBACK TextsProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const auto* texts = reinterpret_cast<const AccessibleTexts*>(data);
+    const auto given = GivenFor(control);
+    if (given == GivenTexts().end() || given->original == nullptr)
+        return DefWindowProcW(control, message, wParam, lParam);
+    const WNDPROC original = given->original;
     if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
-        if (const auto answer = ClientObject(control, wParam, *texts))
+        if (const auto answer = ClientObject(control, wParam, AccessibleTexts(given->texts)))
             return *answer;
     }
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(control, &TextsProc, kSubclassId);
-        RemovePropW(control, kTextsProperty);
-        delete texts;
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        GivenTexts().erase(given);
     }
-    return DefSubclassProc(control, message, wParam, lParam);
+    return CallWindowProcW(original, control, message, wParam, lParam);
 }
 
 } // namespace
@@ -210,26 +231,32 @@ IAccessible* WithTexts(IAccessible* standard, AccessibleTexts texts)
 
 std::optional<AccessibleTexts> AccessibleTextsOf(HWND control)
 {
-    const auto* texts = static_cast<const AccessibleTexts*>(GetPropW(control, kTextsProperty));
-    if (texts == nullptr)
+    const auto given = GivenFor(control);
+    if (given == GivenTexts().end())
         return std::nullopt;
-    return *texts;
+    return given->texts;
 }
 
 bool GiveAccessibleTexts(HWND control, AccessibleTexts texts)
 {
-    auto* given = new (std::nothrow) AccessibleTexts(std::move(texts));
-    if (given == nullptr)
+    if (control == nullptr)
         return false;
-    if (!SetPropW(control, kTextsProperty, given)) {
-        delete given;
+    if (const auto given = GivenFor(control); given != GivenTexts().end()) {
+        given->texts = std::move(texts);
+        return true;
+    }
+    try {
+        GivenTexts().push_back({control, nullptr, std::move(texts)});
+    } catch (const std::bad_alloc&) {
         return false;
     }
-    if (!SetWindowSubclass(control, &TextsProc, kSubclassId, reinterpret_cast<DWORD_PTR>(given))) {
-        RemovePropW(control, kTextsProperty);
-        delete given;
+    const auto original =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TextsProc)));
+    if (original == nullptr) { // not a window of this process
+        GivenTexts().pop_back();
         return false;
     }
+    GivenTexts().back().original = original;
     return true;
 }
 
