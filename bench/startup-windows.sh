@@ -11,7 +11,7 @@
 # server, under Polish settings. PROBE (startup_probe, a build of this
 # machine) times each start from exec to the first complete frame and reads
 # its resident memory once idle. PAIRS pairs of starts (31 unless said),
-# the order within a pair alternating; paired.awk sums them up.
+# the order within a pair alternating (paired.sh).
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: startup-windows.sh PROBE WINDOWS_BUILD [PAIRS]" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
@@ -47,17 +47,9 @@ start() { # NAME
 # the prefix has seen both.
 start wycenix >/dev/null
 start floor >/dev/null
-for pair in $(seq "$pairs"); do
-  if [ $((pair % 2)) -eq 1 ]; then
-    w=$(start wycenix)
-    f=$(start floor)
-  else
-    f=$(start floor)
-    w=$(start wycenix)
-  fi
-  echo "$w $f"
-done >"$work/pairs"
+# shellcheck source=paired.sh
+. "$here/paired.sh"
+run_pairs "$pairs" start >"$work/pairs"
 
 echo "Windows program under $(wine --version), LC_ALL=$LC_ALL, paired and alternated"
-# The probe writes its numbers with a point, which awk reads only in the C locale.
-LC_ALL=C awk -v floor="floor (same window)" -f "$here/paired.awk" "$work/pairs"
+summarise_pairs "floor (same window)" "$work/pairs"

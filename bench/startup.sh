@@ -6,9 +6,8 @@
 # Start-up budget of the program against its floor, a bare Qt window with the
 # same controls, under the C locale and under Polish settings (C.UTF-8,
 # pl_PL.UTF-8): time from exec to the first complete frame and resident
-# memory once idle, over RUNS alternating starts on a private X server with a
-# window manager. Prints median and interquartile range of each, and the ratio
-# of the medians. Where valgrind is installed it also counts the instructions
+# memory once idle, over RUNS pairs of starts on a private X server with a
+# window manager, the order within a pair alternating (paired.sh). Where valgrind is installed it also counts the instructions
 # of one run of each up to the first frame (the end of Qt's first flush of a
 # window to the screen), which wander far less than the times: what a user
 # waits for, and where a language's cost would show.
@@ -28,33 +27,15 @@ trap 'rm -rf "$work"' EXIT
 
 locales=(C.UTF-8 pl_PL.UTF-8)
 
-# Median and quartiles of column $2 in file $1; the numbers have a point,
-# which sort reads only in the C locale.
-summary() {
-  cut -d' ' -f"$2" "$1" | LC_ALL=C sort -g | awk '{ v[NR] = $1 } END {
-    printf "%s %s %s", v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'
-}
-
+# shellcheck source=paired.sh
+. "$here/paired.sh"
+start() { LC_ALL=$locale "$probe" "${program[$1]}" 2>/dev/null; }
 for locale in "${locales[@]}"; do
   # One warm-up start each, so that both find the libraries in the page cache.
-  for name in wycenix floor; do LC_ALL=$locale "$probe" "${program[$name]}" >/dev/null 2>&1; done
-  for _ in $(seq "$runs"); do
-    for name in wycenix floor; do
-      LC_ALL=$locale "$probe" "${program[$name]}" 2>/dev/null >>"$work/$name.$locale"
-    done
-  done
-  read -r t_w t_w1 t_w3 <<<"$(summary "$work/wycenix.$locale" 1)"
-  read -r t_f t_f1 t_f3 <<<"$(summary "$work/floor.$locale" 1)"
-  read -r m_w m_w1 m_w3 <<<"$(summary "$work/wycenix.$locale" 2)"
-  read -r m_f m_f1 m_f3 <<<"$(summary "$work/floor.$locale" 2)"
-
-  printf 'LC_ALL=%s: %d starts each, alternating\n' "$locale" "$runs"
-  printf '%-22s %14s %22s\n' "" "first frame (ms)" "resident idle (KiB)"
-  printf '%-22s %8s [%s-%s] %10s [%s-%s]\n' "wycenix" "$t_w" "$t_w1" "$t_w3" "$m_w" "$m_w1" "$m_w3"
-  printf '%-22s %8s [%s-%s] %10s [%s-%s]\n' "floor (bare window)" "$t_f" "$t_f1" "$t_f3" "$m_f" "$m_f1" "$m_f3"
-  awk -v tw="$t_w" -v tf="$t_f" -v mw="$m_w" -v mf="$m_f" \
-    'BEGIN { printf "%-22s %8.3f %25.3f\n", "ratio of medians", tw / tf, mw / mf }'
-  echo "(median [first quartile-third quartile])"
+  start wycenix >/dev/null && start floor >/dev/null
+  run_pairs "$runs" start >"$work/pairs.$locale"
+  echo "LC_ALL=$locale: paired and alternated"
+  summarise_pairs "floor (bare window)" "$work/pairs.$locale"
   echo
 done
 
