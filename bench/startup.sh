@@ -7,10 +7,11 @@
 # same controls, under the C locale and under Polish settings (C.UTF-8,
 # pl_PL.UTF-8): time from exec to the first complete frame and resident
 # memory once idle, over RUNS pairs of starts on a private X server with a
-# window manager, the order within a pair alternating (paired.sh). Where valgrind is installed it also counts the instructions
-# of one run of each up to the first frame (the end of Qt's first flush of a
-# window to the screen), which wander far less than the times: what a user
-# waits for, and where a language's cost would show.
+# window manager, the order within a pair alternating (paired.sh). Where
+# valgrind is installed it also counts the instructions of one run of each up
+# to the first frame (the end of Qt's first flush of a window to the screen),
+# which wander far less than the times: what a user waits for, and where a
+# language's cost would show.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
