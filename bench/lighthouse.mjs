@@ -11,6 +11,7 @@ import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { chromiumArgs, chromiumPath } from "../harness/chromium.mjs";
+import { scratchHome } from "../harness/scratch-home.mjs";
 import { serve } from "../harness/serve-static.mjs";
 
 const [build, modules, runsText = "3"] = process.argv.slice(2);
@@ -27,9 +28,11 @@ const chromeLauncher = await load("chrome-launcher", "dist/index.js");
 
 const server = await serve(join(build, "site"), 0, { "Cache-Control": "public, max-age=31536000" }, { compress: true });
 const url = `http://127.0.0.1:${server.address().port}/`;
+const home = scratchHome();
 const chrome = await chromeLauncher.launch({
   chromePath: chromiumPath,
   chromeFlags: ["--headless=new", ...chromiumArgs],
+  envVars: home.env,
 });
 const categories = ["performance", "accessibility", "best-practices", "seo"];
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
@@ -56,6 +59,7 @@ try {
   }
 } finally {
   await chrome.kill();
+  home.remove();
   server.closeAllConnections();
   server.close();
 }

@@ -4,6 +4,7 @@
 // Debian's Chromium, headless, for the web tests, benchmark and screenshots,
 // through the caller's own playwright-core (CHROMIUM, its `chromium`).
 import { firstBoxHasFocus, moduleHasCome } from "./engines/shared.mjs";
+import { scratchHome } from "./scratch-home.mjs";
 
 export const chromiumPath = "/usr/bin/chromium";
 // Nothing of the browser's own reaches out or reports while it is measured.
@@ -12,14 +13,23 @@ export const chromiumArgs = ["--no-sandbox", "--disable-gpu", "--disable-quic", 
   "--disable-breakpad"];
 
 // Launched as a server so that its process, and so its id, is known: closing
-// it ends whatever is left of the browser's process group by that id.
+// it ends whatever is left of the browser's process group by that id, then
+// removes the home it had.
 export async function launchChromium(chromium) {
-  const server = await chromium.launchServer({ executablePath: chromiumPath, args: chromiumArgs });
+  const home = scratchHome();
+  let server;
+  try {
+    server = await chromium.launchServer({ executablePath: chromiumPath, args: chromiumArgs, env: home.env });
+  } catch (error) {
+    home.remove();
+    throw error;
+  }
   const pid = server.process().pid;
   const close = async (browser) => {
     await browser?.close().catch(() => {});
     await server.close().catch(() => {});
     try { process.kill(-pid, "SIGKILL"); } catch { /* already gone */ }
+    home.remove();
   };
   try {
     const browser = await chromium.connect(server.wsEndpoint());

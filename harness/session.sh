@@ -11,7 +11,8 @@
 # Fails if the window never shows or has the wrong size, the heading is not
 # drawn as WYCENIX_HEADING_CHECK asks (below), a box does not come,
 # or the program does not end by itself with status 0 (a leak report under
-# LeakSanitizer ends it with another status).
+# LeakSanitizer ends it with another status). WYCENIX_SESSION_CONFIG: see
+# below.
 set -euo pipefail
 
 [ $# -ge 2 ] || { echo "usage: session.sh POINTS PROGRAM [ARG...]" >&2; exit 2; }
@@ -37,8 +38,16 @@ fail() {
 
 # shellcheck source=await.sh
 . "$(dirname "$0")/await.sh"
+# shellcheck source=scratch-home.sh
+. "$(dirname "$0")/scratch-home.sh"
 
-"${program[@]}" >"$work/program.log" 2>&1 &
+# The program runs in a home of the session's own. WYCENIX_SESSION_CONFIG,
+# a folder of settings (a theme's), becomes that home's ~/.config.
+(
+  scratch_home "$work/home"
+  [ -z "${WYCENIX_SESSION_CONFIG:-}" ] || cp -R "$WYCENIX_SESSION_CONFIG/." "$XDG_CONFIG_HOME/"
+  exec "${program[@]}"
+) >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
 

@@ -6,20 +6,29 @@
 // command this Firefox lacks). Its languages are a preference of the whole
 // browser, so a browser is launched per locale; a page is a user context of
 // its own.
+import { scratchHome } from "../scratch-home.mjs";
 import { chord, kImageRoles, kWebDriverKeys, pageOf } from "./shared.mjs";
 
 export const firefoxPath = "/usr/bin/firefox-esr";
 
 export async function launch({ require, locale }) {
   const puppeteer = require("puppeteer-core");
-  const browser = await puppeteer.launch({ browser: "firefox", executablePath: firefoxPath, headless: true,
-    extraPrefsFirefox: { "intl.accept_languages": locale } });
+  const home = scratchHome();
+  let browser;
+  try {
+    browser = await puppeteer.launch({ browser: "firefox", executablePath: firefoxPath, headless: true,
+      extraPrefsFirefox: { "intl.accept_languages": locale }, env: home.env });
+  } catch (error) {
+    home.remove();
+    throw error;
+  }
   // Started in a process group of its own: ending it by the id ends every
   // process the browser started.
   const pid = browser.process().pid;
   const close = async () => {
     await browser.close().catch(() => {});
     try { process.kill(-pid, "SIGKILL"); } catch { /* already gone */ }
+    home.remove();
   };
   return {
     version: `Firefox ${(await browser.version()).replace(/^firefox\//, "")}`,

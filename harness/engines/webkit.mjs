@@ -12,6 +12,7 @@
 import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
 import { createServer } from "node:net";
+import { scratchHome } from "../scratch-home.mjs";
 import { chord, kImageRoles, kWebDriverKeys, poll, recordTrouble, recorded } from "./shared.mjs";
 
 export const driverPath = "/usr/bin/WebKitWebDriver";
@@ -44,8 +45,9 @@ export async function launch({ require, locale }) {
   if (!existsSync(driverPath)) throw new Error(`no ${driverPath} (webkit2gtk-driver)`);
   const binary = miniBrowserPath();
   const port = await freePort();
+  const home = scratchHome();
   const driver = spawn(driverPath, [`--port=${port}`], { detached: true, stdio: ["ignore", "ignore", "pipe"],
-    env: { ...process.env, LANG: posixLocale(locale), LC_ALL: posixLocale(locale) } });
+    env: { ...home.env, LANG: posixLocale(locale), LC_ALL: posixLocale(locale) } });
   let said = "";
   driver.stderr.on("data", (data) => { said += data; });
   const ended = new Promise((resolve) => {
@@ -55,6 +57,7 @@ export async function launch({ require, locale }) {
   const close = async () => {
     try { process.kill(-driver.pid, "SIGKILL"); } catch { /* already gone */ }
     await ended;
+    home.remove();
   };
   const server = `http://127.0.0.1:${port}`;
   try {

@@ -24,6 +24,12 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 tests=$root/tests/release
 work=$(mktemp -d /tmp/wycenix-release-test.XXXXXX)
 export GNUPGHOME=$work/gnupg
+# What the checks start (rpm, rpmlint, Wine) writes in a home of the test's
+# own; npm's download cache stays the user's.
+export npm_config_cache=${npm_config_cache:-$HOME/.npm}
+# shellcheck source=../../harness/scratch-home.sh
+. "$root/harness/scratch-home.sh"
+scratch_home "$work/home"
 cleanup() {
   [ -d "$GNUPGHOME" ] && gpgconf --kill all 2>/dev/null
   if [ -s "$work/wine/wineserver.pid" ] || [ -d "$work/wine/prefix" ]; then
