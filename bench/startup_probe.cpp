@@ -5,9 +5,9 @@
 // Starts PROGRAM on the X display and prints, on one line, the milliseconds
 // from exec to its first complete frame (the X DAMAGE extension reports the
 // pixels of its window, the size of the main window at 96 dpi, covered in
-// full while it has that size) and its resident memory in KiB once idle. The same measurement for
-// any program with a window of that size, so the window can be compared with
-// a bare one. Stops the program afterwards.
+// full while it has that size) and its resident memory in KiB once idle. The
+// same measurement for any program with a window of that size, so the window
+// can be compared with a bare one. Stops the program afterwards.
 #include "ui/formlayout.h"
 
 #include <xcb/damage.h>

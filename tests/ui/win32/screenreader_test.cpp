@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
 //
-// The window as a screen reader meets it: no COM and no accessibility DLL
-// of the program's until a screen reader first asks for an object, then the
-// names and descriptions through the object it is handed.
-// A program of its own that imports none of those DLLs itself, so that what
-// is loaded is the window's doing; in process under Wine, on the fixture's
-// desktop.
+// The window as a screen reader meets it: no accessibility DLL until a
+// screen reader first asks for an object, then the names and descriptions
+// through the object it is handed. A program of its own that imports none of
+// those DLLs itself, so that what is loaded is the window's doing; in
+// process under Wine, on the fixture's desktop. The DLLs, once loaded, stay:
+// the first test must be the first to ask.
 #include "harness/formcases.h"
 #include "ui/accessibility.h"
 #include "ui/win32/form1.h"
