@@ -29,7 +29,7 @@ export GNUPGHOME=$work/gnupg
 export npm_config_cache=${npm_config_cache:-$HOME/.npm}
 # shellcheck source=../../harness/scratch-home.sh
 . "$root/harness/scratch-home.sh"
-scratch_home "$work/home"
+scratch_home "$work/checks-home"
 cleanup() {
   [ -d "$GNUPGHOME" ] && gpgconf --kill all 2>/dev/null
   if [ -s "$work/wine/wineserver.pid" ] || [ -d "$work/wine/prefix" ]; then
