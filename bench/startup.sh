@@ -25,6 +25,10 @@ probe="$build/bench/startup_probe"
 declare -A program=([wycenix]="$build/app/wycenix" [floor]="$build/bench/startup_floor")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Both programs run in a home of the benchmark's own.
+# shellcheck source=../harness/scratch-home.sh
+. "$here/../harness/scratch-home.sh"
+scratch_home "$work/home"
 
 locales=(C.UTF-8 pl_PL.UTF-8)
 
