@@ -135,10 +135,19 @@ describe("when the module cannot run", () => {
     await page.click("#MessageOk");
     assert.equal(await page.evaluate(() => document.getElementById("Message").open), false);
   }
+  // The module's own script as served, changed by CHANGE (its text: the text
+  // served).
+  const scriptChanged = (change) => async (route) => {
+    const served = await route.fetch();
+    await route.fulfill({ response: served, body: change(await served.text()) });
+  };
   // How the module fails to run: its script, held back until the test has
-  // clicked, then not found or served, and what else is set up before the
-  // page is opened.
+  // clicked, then not found or served (changed, where SERVE says how), and
+  // what else is set up before the page is opened.
   const rows = [
+    { name: "its script throws as it starts",
+      serve: scriptChanged((text) => `throw new Error("the module does not start");\n${text}`) },
+    { name: "its script is cut short", serve: scriptChanged((text) => text.slice(0, Math.floor(text.length / 2))) },
     { name: "its WebAssembly is not found", fails: (page) =>
       page.route(`**/${kWasm}`, (route) => route.fulfill({ status: 404, body: "" })) },
     { name: "its script is not found", scriptMissing: true },
@@ -155,7 +164,8 @@ describe("when the module cannot run", () => {
       const held = new Promise((resolve) => { release = resolve; });
       await page.route("**/wycenix.js", async (route) => {
         await held;
-        await (c.scriptMissing ? route.fulfill({ status: 404, body: "" }) : route.continue());
+        if (c.serve) await c.serve(route);
+        else await (c.scriptMissing ? route.fulfill({ status: 404, body: "" }) : route.continue());
       });
       // Not to the load event, which the held script holds back.
       await page.goto(url, { waitUntil: "domcontentloaded" });

@@ -6,7 +6,7 @@
 // the desktop front ends (harness/formcases.h, read as JSON): layout, fonts,
 // accessible names, the Tab order, Enter and Escape, every command and
 // message box, the totals under Polish and English languages, a phone's
-// screen, offline use after one visit. No page may report a console error or
+// screen, offline use after one visit, a module that does not start. No page may report a console error or
 // warning, a page error or a violation of its security policy.
 // What only Chromium is asked (held modules, colour schemes) is
 // form1.test.mjs's; the site as a site, site.test.mjs's.
@@ -14,8 +14,10 @@
 // WYCENIX_SITE: the built site; WYCENIX_WEB_CASES: the cases as JSON;
 // WYCENIX_WEB_MODULES: the folder holding the lock file's node_modules.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { after, afterEach, before, beforeEach, describe, test } from "node:test";
 import { kEngines, launchEngine } from "../../../harness/engines/index.mjs";
 import { firstBoxHasFocus, moduleHasCome, poll } from "../../../harness/engines/shared.mjs";
@@ -548,4 +550,46 @@ describe("trouble", () => {
       assert.fail(`${e.message}: ${JSON.stringify(await troubled.trouble())}`));
     assert.ok(trouble.length >= 2);
   });
+});
+
+describe("when the module does not start", () => {
+  // The site served apart, its module's script changed by CHANGE (the text
+  // served from the text built): a host that sends a broken copy.
+  const rows = [
+    { name: "its script throws as it starts",
+      change: (text) => `throw new Error("the module does not start");\n${text}` },
+    { name: "its script is cut short", change: (text) => text.slice(0, Math.floor(text.length / 2)) },
+  ];
+  for (const row of rows) {
+    test(`${row.name}: the window says that the calculator does not run, at once and at each command`, async () => {
+      const copy = mkdtempSync(join(tmpdir(), "wycenix-broken-site-"));
+      let broken;
+      try {
+        cpSync(process.env.WYCENIX_SITE, copy, { recursive: true });
+        const script = join(copy, "wycenix.js");
+        writeFileSync(script, row.change(readFileSync(script, "utf8")));
+        broken = await serve(copy);
+        const page = await (await browserFor("pl-PL")).newPage({ width: 800, height: 600 });
+        opened.add(page);
+        await page.goto(`http://127.0.0.1:${broken.address().port}/`);
+        for (const command of [undefined, "Command1", "Command3"]) {
+          if (command) await page.click(command);
+          await poll(() => messageOpen(page), `the message box${command ? ` after ${command}` : ""}`, kDeadline);
+          const said = await page.evaluate(() => ["MessageTitle", "MessageText"].map((id) =>
+            document.getElementById(id).textContent));
+          assert.deepEqual(said, [cases.notRunning.title, cases.notRunning.text]);
+          await page.click("MessageOk");
+          await poll(async () => !(await messageOpen(page)), "the message box to close", kDeadline);
+        }
+        assert.equal(await value(page, "Text16"), "", "a total was computed after all");
+        // The page's record holds the browser's own words for the failure.
+        opened.delete(page);
+        await page.close();
+      } finally {
+        broken?.closeAllConnections();
+        broken?.close();
+        rmSync(copy, { recursive: true, force: true });
+      }
+    });
+  }
 });
