@@ -4,13 +4,13 @@
 
 #include "ui/accessibility.h"
 #include "ui/legiblecolor.h"
+#include "ui/qt/controls.h"
 #include "ui/qt/qt64accessibility.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -27,8 +27,6 @@
 
 namespace wycenix::ui::qt {
 namespace {
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QRect ToPixels(const TwipRect& r)
 {
@@ -64,40 +62,6 @@ std::array<QFont, kFonts.size()> MakeFonts()
         fonts[role].setUnderline(entry.underline);
     }
     return fonts;
-}
-
-Qt::Alignment ToQt(Align align)
-{
-    // Captions hang from the top of their box, as static text does on the desktop.
-    return (align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-}
-
-QWidget* CreateControl(const ControlEntry& entry, QWidget* parent)
-{
-    const QString caption = ToQString(entry.caption);
-    switch (entry.kind) {
-    case ControlKind::Label: {
-        auto* label = new QLabel(caption, parent);
-        label->setAlignment(ToQt(entry.align));
-        label->setWordWrap(true);
-        label->setTextFormat(Qt::PlainText);
-        return label;
-    }
-    case ControlKind::TextBox:
-        return new QLineEdit(parent);
-    case ControlKind::CheckBox:
-        return new QCheckBox(caption, parent);
-    case ControlKind::Frame:
-        return new QGroupBox(caption, parent);
-    case ControlKind::Button: {
-        auto* button = new QPushButton(caption, parent);
-        // A window that is no dialog has no default button; an auto-default
-        // one would take Enter while it has the focus.
-        button->setAutoDefault(kEnterAndEscapePressButtons);
-        return button;
-    }
-    }
-    return nullptr;
 }
 
 } // namespace
