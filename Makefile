@@ -38,7 +38,7 @@ run:
 	$(call in_build,run) "$$dir/app/wycenix"
 
 # Every suite: the machine's own build's (with the bounded fuzzer run), the
-# Windows build's under Wine, the web build's under Node and in Chromium, the
+# Windows build's under Wine, the web build's under Node and in three browser engines, the
 # ARM builds' under QEMU, the release made twice and signed once, then every
 # suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test: test-packages
