@@ -11,6 +11,7 @@
 // WYCENIX_TEST_DPI at which density the system runs (96 unless said).
 #include "harness/formcases.h"
 #include "tests/casenames.h"
+#include "tests/ui/win32/shownform.h"
 #include "ui/win32/accessible.h"
 #include "ui/win32/form1.h"
 #include "ui/win32/widetext.h"
@@ -47,7 +48,6 @@ using wycenix::ui::Narrow;
 using wycenix::ui::Widen;
 using wycenix::ui::WindowText;
 using wycenix::ui::win32::AccessibleTextsOf;
-using wycenix::ui::win32::Form1;
 using wycenix::ui::win32::WithTexts;
 
 UINT ExpectedDpi()
@@ -163,53 +163,8 @@ private:
     std::set<HWND> m_answered;
 };
 
-class Win32Form : public ::testing::Test {
+class Win32Form : public ShownForm {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
-        InitCommonControlsEx(&controls);
-    }
-
-    void SetUp() override
-    {
-        form = std::make_unique<Form1>(GetModuleHandleW(nullptr));
-        // Read at once: the window's creation is the last call that can set it.
-        const DWORD error = GetLastError();
-        ASSERT_NE(form->window(), nullptr) << "the window was not created: error " << error;
-        form->show(SW_SHOWNORMAL);
-        // As a user finds it: in front, with the keyboard focus in Text1.
-        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == form->window() && FocusName() == "Text1"; }))
-            << "the window never became active with the focus in Text1; the focus is on " << FocusName();
-    }
-
-    // The thread's messages, through the dialog keys as in the program's loop.
-    void Pump()
-    {
-        MSG message{};
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (!form->translateDialogKey(message)) {
-                TranslateMessage(&message);
-                DispatchMessageW(&message);
-            }
-        }
-    }
-
-    // Pumps until the condition holds, for up to five seconds: activation
-    // goes through the X server and the window manager, and comes when it comes.
-    template <typename Condition>
-    bool PumpUntil(Condition condition)
-    {
-        const ULONGLONG deadline = GetTickCount64() + 5000;
-        while (!condition()) {
-            if (GetTickCount64() > deadline)
-                return false;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-            Pump();
-        }
-        return true;
-    }
-
     HWND Control(std::string_view name) const
     {
         HWND control = form->control(name);
@@ -283,8 +238,6 @@ protected:
         }
         return "(none)";
     }
-
-    std::unique_ptr<Form1> form;
 };
 
 // --- The window and its controls --------------------------------------------

@@ -8,23 +8,20 @@
 // process under Wine, on the fixture's desktop. The DLLs, once loaded, stay:
 // the first test must be the first to ask.
 #include "harness/formcases.h"
+#include "tests/ui/win32/shownform.h"
 #include "ui/accessibility.h"
-#include "ui/win32/form1.h"
 #include "ui/win32/widetext.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
 #include <array>
 #include <cwctype>
-#include <memory>
 #include <string>
 
 namespace {
 
 using wycenix::ui::Narrow;
-using wycenix::ui::win32::Form1;
 
 constexpr std::array<const wchar_t*, 3> kScreenReaderDlls = {L"ole32.dll", L"oleaut32.dll", L"oleacc.dll"};
 // Of those, the ones no one else loads for a window: the system brings ole32,
@@ -86,33 +83,15 @@ void Take(const wchar_t* module, const char* name, Function& function)
     function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(module), name)));
 }
 
-class Win32ScreenReader : public ::testing::Test {
+class Win32ScreenReader : public wycenix::testing::ShownForm {
 protected:
-    static void SetUpTestSuite()
-    {
-        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
-        InitCommonControlsEx(&controls);
-    }
-
     void SetUp() override
     {
-        form = std::make_unique<Form1>(GetModuleHandleW(nullptr));
-        ASSERT_NE(form->window(), nullptr);
-        form->show(SW_SHOWNORMAL);
-        // As a user first sees it: painted, in front, the focus in Text1.
-        const ULONGLONG deadline = GetTickCount64() + 5000;
-        while (GetForegroundWindow() != form->window() || GetFocus() != form->control("Text1") ||
-               GetQueueStatus(QS_ALLINPUT) != 0) {
-            ASSERT_LT(GetTickCount64(), deadline) << "the window never became active with the focus in Text1";
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-            MSG message{};
-            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-                if (!form->translateDialogKey(message)) {
-                    TranslateMessage(&message);
-                    DispatchMessageW(&message);
-                }
-            }
-        }
+        ShownForm::SetUp();
+        if (HasFatalFailure())
+            return;
+        // And painted: nothing left for the window to do.
+        ASSERT_TRUE(PumpUntil([] { return GetQueueStatus(QS_ALLINPUT) == 0; }));
     }
 
     // The object a screen reader gets for CONTROL, as it asks for it.
@@ -124,8 +103,6 @@ protected:
             return nullptr;
         return accessible;
     }
-
-    std::unique_ptr<Form1> form;
 };
 
 // The window shown and idle has loaded no DLL for a screen reader; the first
