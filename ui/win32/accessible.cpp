@@ -209,7 +209,7 @@ LRESULT CALLBACK TextsProc(HWND control, UINT message, WPARAM wParam, LPARAM lPa
         return DefWindowProcW(control, message, wParam, lParam);
     const WNDPROC original = given->original;
     if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
-        if (const auto answer = ClientObject(control, wParam, AccessibleTexts(given->texts)))
+        if (const auto answer = ClientObject(control, wParam, given->texts))
             return *answer;
     }
     if (message == WM_NCDESTROY) {
@@ -269,13 +269,10 @@ void Announce(HWND window, std::wstring_view text)
     using HostProvider = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
     using RaiseNotification = HRESULT(WINAPI*)(IRawElementProviderSimple*, int, int, BSTR, BSTR);
     static const HMODULE automation = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (automation == nullptr)
-        return;
-    static const auto hostProvider =
-        reinterpret_cast<HostProvider>(reinterpret_cast<void*>(GetProcAddress(automation, "UiaHostProviderFromHwnd")));
-    static const auto raiseNotification = reinterpret_cast<RaiseNotification>(
-        reinterpret_cast<void*>(GetProcAddress(automation, "UiaRaiseNotificationEvent")));
-    if (hostProvider == nullptr || raiseNotification == nullptr)
+    HostProvider hostProvider = nullptr;
+    RaiseNotification raiseNotification = nullptr;
+    if (!TakeFunction(automation, "UiaHostProviderFromHwnd", hostProvider) ||
+        !TakeFunction(automation, "UiaRaiseNotificationEvent", raiseNotification))
         return;
     IRawElementProviderSimple* provider = nullptr;
     if (FAILED(hostProvider(window, &provider)) || provider == nullptr)

@@ -8,14 +8,6 @@
 namespace wycenix::ui::win32 {
 namespace {
 
-// A function of a loaded module, as the pointer type it is declared with.
-template <typename Function>
-bool Take(HMODULE module, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-    return function != nullptr;
-}
-
 HMODULE FromSystem(const wchar_t* name) { return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32); }
 
 // Set once Ole() has started COM on its thread: what ends it.
@@ -31,11 +23,12 @@ std::optional<OleFunctions> Load()
     HRESULT(WINAPI * coInitializeEx)(LPVOID, DWORD) = nullptr;
     void(WINAPI * coUninitialize)() = nullptr;
     OleFunctions functions{};
-    if (!Take(ole32, "CoInitializeEx", coInitializeEx) || !Take(ole32, "CoUninitialize", coUninitialize) ||
-        !Take(oleaut32, "SysAllocStringLen", functions.sysAllocStringLen) ||
-        !Take(oleaut32, "SysFreeString", functions.sysFreeString) ||
-        !Take(oleacc, "CreateStdAccessibleObject", functions.createStdAccessibleObject) ||
-        !Take(oleacc, "LresultFromObject", functions.lresultFromObject))
+    if (!TakeFunction(ole32, "CoInitializeEx", coInitializeEx) ||
+        !TakeFunction(ole32, "CoUninitialize", coUninitialize) ||
+        !TakeFunction(oleaut32, "SysAllocStringLen", functions.sysAllocStringLen) ||
+        !TakeFunction(oleaut32, "SysFreeString", functions.sysFreeString) ||
+        !TakeFunction(oleacc, "CreateStdAccessibleObject", functions.createStdAccessibleObject) ||
+        !TakeFunction(oleacc, "LresultFromObject", functions.lresultFromObject))
         return std::nullopt;
     // A thread that has COM already, in whatever model, keeps it; the
     // accessible objects work in either.

@@ -13,6 +13,17 @@
 
 namespace wycenix::ui::win32 {
 
+// NAME's address in MODULE as FUNCTION, the pointer type it is declared
+// with; false, and FUNCTION null, where the module or the function is
+// missing.
+template <typename Function>
+bool TakeFunction(HMODULE module, const char* name, Function& function)
+{
+    function =
+        module == nullptr ? nullptr : reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    return function != nullptr;
+}
+
 struct OleFunctions {
     BSTR(WINAPI* sysAllocStringLen)(const OLECHAR* text, UINT length);
     void(WINAPI* sysFreeString)(BSTR text);

@@ -10,6 +10,7 @@
 #include "harness/formcases.h"
 #include "tests/ui/win32/shownform.h"
 #include "ui/accessibility.h"
+#include "ui/win32/olefunctions.h"
 #include "ui/win32/widetext.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 namespace {
 
 using wycenix::ui::Narrow;
+using wycenix::ui::win32::TakeFunction;
 
 constexpr std::array<const wchar_t*, 3> kScreenReaderDlls = {L"ole32.dll", L"oleaut32.dll", L"oleacc.dll"};
 // Of those, the ones no one else loads for a window: the system brings ole32,
@@ -33,13 +35,8 @@ constexpr std::array<const wchar_t*, 2> kLoadedOnlyForScreenReaders = {L"oleaut3
 // CO_E_NOTINITIALIZED without COM or without ole32 in the process.
 HRESULT ApartmentOfThisThread(APTTYPE& type)
 {
-    using GetApartmentType = HRESULT(WINAPI*)(APTTYPE*, APTTYPEQUALIFIER*);
-    const HMODULE ole32 = GetModuleHandleW(L"ole32.dll");
-    const auto get =
-        ole32 == nullptr
-            ? nullptr
-            : reinterpret_cast<GetApartmentType>(reinterpret_cast<void*>(GetProcAddress(ole32, "CoGetApartmentType")));
-    if (get == nullptr)
+    HRESULT(WINAPI * get)(APTTYPE*, APTTYPEQUALIFIER*) = nullptr;
+    if (!TakeFunction(GetModuleHandleW(L"ole32.dll"), "CoGetApartmentType", get))
         return CO_E_NOTINITIALIZED;
     APTTYPEQUALIFIER qualifier{};
     return get(&type, &qualifier);
@@ -76,12 +73,6 @@ struct Reader {
     HRESULT(WINAPI* objectFromWindow)(HWND, DWORD, REFIID, void**) = nullptr;
     void(WINAPI* freeString)(BSTR) = nullptr;
 };
-
-template <typename Function>
-void Take(const wchar_t* module, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(module), name)));
-}
 
 class Win32ScreenReader : public wycenix::testing::ShownForm {
 protected:
@@ -129,10 +120,8 @@ TEST_F(Win32ScreenReader, EachObjectGivesTheNameAndDescription)
         LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32) == nullptr)
         FAIL() << "the accessibility DLLs cannot be loaded";
     Reader reader;
-    Take(L"oleacc.dll", "AccessibleObjectFromWindow", reader.objectFromWindow);
-    Take(L"oleaut32.dll", "SysFreeString", reader.freeString);
-    ASSERT_NE(reader.objectFromWindow, nullptr);
-    ASSERT_NE(reader.freeString, nullptr);
+    ASSERT_TRUE(TakeFunction(GetModuleHandleW(L"oleacc.dll"), "AccessibleObjectFromWindow", reader.objectFromWindow));
+    ASSERT_TRUE(TakeFunction(GetModuleHandleW(L"oleaut32.dll"), "SysFreeString", reader.freeString));
 
     const auto said = [&](IAccessible& accessible, auto text) {
         VARIANT self{};
