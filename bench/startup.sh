@@ -37,7 +37,8 @@ locales=(C.UTF-8 pl_PL.UTF-8)
 start() { LC_ALL=$locale "$probe" "${program[$1]}" 2>/dev/null; }
 for locale in "${locales[@]}"; do
   # One warm-up start each, so that both find the libraries in the page cache.
-  start wycenix >/dev/null && start floor >/dev/null
+  start wycenix >/dev/null
+  start floor >/dev/null
   run_pairs "$runs" start >"$work/pairs.$locale"
   echo "LC_ALL=$locale: paired and alternated"
   summarise_pairs "floor (bare window)" "$work/pairs.$locale"
