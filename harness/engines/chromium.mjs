@@ -4,7 +4,8 @@
 // Debian's Chromium as an engine of the window's tests, through Playwright
 // (playwright-core of the caller's lock file). A page is a context of its
 // own, so nothing of one test's storage reaches the next.
-import { launchChromium } from "../chromium.mjs";
+import { join } from "node:path";
+import { chromiumArgs, chromiumPath, launchChromium } from "../chromium.mjs";
 import { pageOf } from "./shared.mjs";
 
 export async function launch({ require, locale }) {
@@ -25,4 +26,13 @@ export async function launch({ require, locale }) {
     },
     close: run.close,
   };
+}
+
+// The browser as a person starts it on URL (engines/open-page.mjs), in kiosk
+// mode with a profile under HOME. Its renderer's accessibility is on from
+// the start: Chromium turns it on by itself only for the screen readers of
+// other systems.
+export function personCommand(url, home) {
+  return { file: chromiumPath, args: [...chromiumArgs, "--no-default-browser-check", "--force-renderer-accessibility",
+    `--user-data-dir=${join(home, "chromium")}`, "--kiosk", url] };
 }

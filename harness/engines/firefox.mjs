@@ -6,10 +6,28 @@
 // command this Firefox lacks). Its languages are a preference of the whole
 // browser, so a browser is launched per locale; a page is a user context of
 // its own.
+import { mkdirSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { scratchHome } from "../scratch-home.mjs";
 import { chord, kImageRoles, kWebDriverKeys, pageOf } from "./shared.mjs";
 
 export const firefoxPath = "/usr/bin/firefox-esr";
+
+// The browser as a person starts it on URL (engines/open-page.mjs), in kiosk
+// mode, with a profile under HOME that has seen its first run: no welcome
+// tab, notice bar or question of a default browser comes before the page.
+export function personCommand(url, home) {
+  const profile = join(home, "firefox");
+  mkdirSync(profile, { recursive: true });
+  const prefs = { "browser.shell.checkDefaultBrowser": false, "browser.aboutwelcome.enabled": false,
+    "datareporting.policy.dataSubmissionEnabled": false, "toolkit.telemetry.reportingpolicy.firstRun": false,
+    "startup.homepage_welcome_url": "", "browser.startup.homepage_override.mstone": "ignore",
+    "app.update.enabled": false, "browser.tabs.warnOnClose": false };
+  writeFileSync(join(profile, "user.js"),
+    Object.entries(prefs).map(([name, value]) => `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`)
+      .join(""));
+  return { file: firefoxPath, args: ["--no-remote", "--profile", profile, "--kiosk", url] };
+}
 
 export async function launch({ require, locale }) {
   const puppeteer = require("puppeteer-core");

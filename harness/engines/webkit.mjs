@@ -26,6 +26,12 @@ export function miniBrowserPath() {
   return found;
 }
 
+// The browser as a person starts it on URL (engines/open-page.mjs); its
+// data goes to the XDG folders of the home it is given.
+export function personCommand(url) {
+  return { file: miniBrowserPath(), args: ["--full-screen", url] };
+}
+
 // A port nobody listens on now, for the driver to take.
 function freePort() {
   return new Promise((found, failed) => {

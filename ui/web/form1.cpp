@@ -62,6 +62,9 @@ void Form1::announce(std::string_view text) { dom::SetText(web::kAnnouncement, t
 
 void Form1::showMessage(const Message& message)
 {
+    // Chromium speaks a live region's text again whenever the page behind a
+    // modal dialog comes back: said once, the totals go as the box opens.
+    dom::SetText(web::kAnnouncement, "");
     dom::SetText(web::kMessageTitle, message.title);
     dom::SetAttribute(web::kMessageIcon, "aria-label", web::IconOf(message.icon).name);
     dom::SetAttribute(web::kMessageIcon, "class", web::IconClasses(message.icon));

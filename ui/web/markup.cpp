@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -114,6 +115,22 @@ std::string PlacedId(const ControlEntry& entry)
     return std::string(entry.name) + (entry.kind == ControlKind::CheckBox ? "Label" : "");
 }
 
+// A caption that says more than its box's name (its " :").
+bool SaysMore(std::size_t label)
+{
+    return kBuddies[label] && kAccessibleNames[label].size() < kControls[label].caption.size();
+}
+
+// The label of a box whose caption says more, if it has one.
+std::optional<std::size_t> LongerCaptionOf(std::size_t box)
+{
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kBuddies[i] == box && SaysMore(i))
+            return i;
+    }
+    return std::nullopt;
+}
+
 std::string Element(std::size_t index)
 {
     const ControlEntry& entry = kControls[index];
@@ -139,16 +156,21 @@ std::string Element(std::size_t index)
     // meanwhile keeps the focus.
     if (index == kPriceBoxes.front())
         html << " autofocus";
+    // The " :" after a box's caption is for the eye; a screen reader hears
+    // only the name (ui/accessibility.h). Hidden from it inside the <label>,
+    // the " :" still enters the name that WebKit gives the box: the box is
+    // named by the part that is its name.
+    if (const auto label = LongerCaptionOf(index))
+        html << " aria-labelledby=\"" << kControls[*label].name << kNameSuffix << '"';
     const std::string description = AccessibleDescription(index);
     if (!description.empty())
         html << " aria-describedby=\"" << entry.name << kDescriptionSuffix << '"';
     html << '>';
     std::string caption = Escaped(entry.caption);
-    // The " :" after a box's caption is for the eye; a screen reader, which
-    // names the box from its label, leaves it out (ui/accessibility.h).
-    if (const std::string_view said = kAccessibleNames[index]; names && said.size() < entry.caption.size()) {
-        caption =
-            Escaped(said) + "<span aria-hidden=\"true\">" + Escaped(entry.caption.substr(said.size())) + "</span>";
+    if (SaysMore(index)) {
+        const std::string_view said = kAccessibleNames[index];
+        caption = Joined({"<span id=\"", entry.name, kNameSuffix, "\">", Escaped(said),
+                          "</span><span aria-hidden=\"true\">", Escaped(entry.caption.substr(said.size())), "</span>"});
     }
     if (web.empty)
         html << caption << (wrapped ? "</label>" : "");
@@ -357,18 +379,20 @@ std::string FormMarkup()
 }
 
 // A dialog whose form closes it: OK and Escape close it, and the browser
-// gives the focus back to where it was.
+// gives the focus back to where it was. What it says is heard as it opens,
+// read from the button that takes the focus, as Firefox and WebKit give a
+// screen reader only the focused button; Chromium lets one read a modal
+// dialog at all only when it is an alert dialog.
 std::string MessageMarkup()
 {
     std::ostringstream html;
-    html << "<dialog id=\"" << kMessage << "\" aria-labelledby=\"" << kMessageTitle << "\" aria-describedby=\""
-         << kMessageText << "\">\n"
+    html << "<dialog id=\"" << kMessage << "\" role=\"alertdialog\" aria-labelledby=\"" << kMessageTitle << "\">\n"
          << "<form method=\"dialog\">\n"
          << '<' << kMessageTitleTag << " id=\"" << kMessageTitle << "\"></" << kMessageTitleTag << ">\n"
          << "<span id=\"" << kMessageIcon << "\" role=\"img\"></span>\n"
          << '<' << kMessageTextTag << " id=\"" << kMessageText << "\"></" << kMessageTextTag << ">\n"
-         << '<' << kMessageOkTag << " id=\"" << kMessageOk << "\" autofocus>" << Escaped(kMessageButton) << "</"
-         << kMessageOkTag << ">\n"
+         << '<' << kMessageOkTag << " id=\"" << kMessageOk << "\" aria-describedby=\"" << kMessageTitle << ' '
+         << kMessageText << "\" autofocus>" << Escaped(kMessageButton) << "</" << kMessageOkTag << ">\n"
          << "</form>\n</dialog>\n";
     return html.str();
 }

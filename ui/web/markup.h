@@ -33,6 +33,9 @@ inline constexpr std::string_view kAnnouncement = "Announcement";
 // The element that holds a control's description (ui/accessibility.h): the
 // control's id and this.
 inline constexpr std::string_view kDescriptionSuffix = "Description";
+// The part of a caption that names its box, where the caption has more (its
+// " :"): the label's id and this.
+inline constexpr std::string_view kNameSuffix = "Name";
 // What the page says when it cannot compute: its module's script or its
 // WebAssembly did not load or start, or it stopped (the page's loader shows
 // it, hosttools/sitegen.cpp), or the browser runs no scripts (a line in the

@@ -251,6 +251,13 @@ describe("layout", () => {
     await page.click("Command1");
     assert.equal(await said(), cases.announcementOf100);
     assert.equal(await focusedId(page), "Command1");
+    // Said once: a message box takes the totals out of the live region as it
+    // opens, or Chromium speaks them again as it closes.
+    await page.click("Command3");
+    await poll(() => messageOpen(page), "the message box", kDeadline);
+    assert.equal(await said(), "", "the totals wait in the live region behind the message box");
+    await page.press("Enter");
+    await poll(async () => !(await messageOpen(page)), "the message box to close", kDeadline);
     // The live region takes no room and hides nothing: one pixel, clipped away.
     const box = await page.evaluate(() => {
       const r = document.getElementById("Announcement").getBoundingClientRect();
@@ -391,12 +398,15 @@ describe("message boxes", () => {
             boxes(index + 1).at(-1).top > boxes(index - 1)[0].top);
         })(),
         icon: document.getElementById("MessageIcon").getAttribute("aria-label"),
+        // What the focused OK is described by: the box's title and text.
+        okSays: (document.getElementById("MessageOk").getAttribute("aria-describedby") ?? "").split(" ")
+          .filter(Boolean).map((id) => document.getElementById(id)?.textContent ?? `(no #${id})`).join(" "),
         buttons: [...dialog.querySelectorAll("button")].map((b) => b.textContent),
         focus: document.activeElement?.id,
         modal: dialog.matches(":modal"),
       };
     });
-    box.named = await page.byRole("dialog", box.title);
+    box.named = await page.byRole("alertdialog", box.title);
     box.pictured = await page.byRole("img", box.icon);
     await page.press("Enter"); // OK has the focus
     await poll(async () => !(await messageOpen(page)), "the message box to close", kDeadline);
@@ -410,7 +420,8 @@ describe("message boxes", () => {
       await fill(page, "Text1", c.price);
       const box = await readAndDismiss(page, c.button);
       assert.equal(box.title, c.title);
-      assert.deepEqual(box.named, ["Message"], "the dialog is named by its title");
+      assert.deepEqual(box.named, ["Message"], "the box is an alert dialog named by its title");
+      assert.equal(box.okSays, `${c.title} ${c.text}`, "OK, which has the focus, is described by the title and text");
       assert.equal(box.text, c.text);
       assert.deepEqual(box.breaks, c.text.split("\n").slice(1).map(() => true), "a line feed is not shown as a break");
       assert.equal(box.icon, c.icon === "Warning" ? "Ostrzeżenie" : "Informacja");
