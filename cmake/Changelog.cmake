@@ -4,6 +4,8 @@
 # The one release history, CHANGELOG.md at the root ("## VERSION (YYYY-MM-DD)"
 # and its notes as "- " lines, newest first), written out in the forms the
 # packages want: AppStream <releases>, a Debian changelog, an RPM changelog.
+# Above the releases, "## Unreleased" gathers what the next one will bring;
+# no package tells it until the release takes its heading.
 include_guard(GLOBAL)
 
 # wycenix_changelog(PATH AUTHOR) sets, in the caller's scope:
@@ -32,7 +34,11 @@ function(wycenix_changelog path author)
   # A trailing empty entry closes the last release.
   foreach(line IN LISTS lines ITEMS "## END")
     math(EXPR number "${number} + 1")
-    if(line MATCHES "^## ")
+    if(line STREQUAL "## Unreleased")
+      if(version)
+        message(FATAL_ERROR "${path}:${number}: \"## Unreleased\" comes before every release")
+      endif()
+    elseif(line MATCHES "^## ")
       if(version)
         _wycenix_changelog_entry()
       endif()

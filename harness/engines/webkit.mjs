@@ -26,8 +26,9 @@ export function miniBrowserPath() {
   return found;
 }
 
-// The browser as a person starts it on URL (engines/open-page.mjs); its
-// data goes to the XDG folders of the home it is given.
+// The browser as a person starts it on URL (engines/open-page.mjs), full
+// screen as a kiosk: otherwise the focus starts in its address bar, not in
+// the page. Its data goes to the XDG folders of the home it is given.
 export function personCommand(url) {
   return { file: miniBrowserPath(), args: ["--full-screen", url] };
 }

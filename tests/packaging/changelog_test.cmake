@@ -3,8 +3,9 @@
 #
 # cmake -DSOURCE=DIR -DWORK=DIR -P changelog_test.cmake
 # The release history as the packages get it: a note keeps its ";" and its
-# brackets and goes on over indented lines; a line that is none of a
-# release's stops the configure, saying where.
+# brackets and goes on over indented lines; what is not yet released is no
+# package's; a line that is none of a release's, or an unreleased part below
+# a release, stops the configure, saying where.
 include(${SOURCE}/cmake/Changelog.cmake)
 set(PROJECT_VERSION 2.0.0)
 
@@ -20,9 +21,18 @@ if(CASE STREQUAL "stray")
   wycenix_changelog(${WORK}/stray.md "Someone <someone@example.org>")
   return()
 endif()
+if(CASE STREQUAL "late")
+  file(WRITE ${WORK}/late.md "# What changed\n\n## 2.0.0 (2026-12-13)\n\n- A note.\n\n## Unreleased\n\n- Later.\n")
+  wycenix_changelog(${WORK}/late.md "Someone <someone@example.org>")
+  return()
+endif()
 
 file(WRITE ${WORK}/CHANGELOG.md [=[
 # What changed
+
+## Unreleased
+
+- Not yet in any package.
 
 ## 2.0.0 (2026-12-13)
 
@@ -41,11 +51,22 @@ expect("${WYCENIX_DEBIAN_CHANGELOG}" "wycenix (2.0.0) unstable; urgency=medium\n
 expect("${WYCENIX_APPSTREAM_RELEASES}" "<li>${first}</li>\n          <li>A closing bracket] and &lt;markup&gt; &amp; more.</li>")
 expect("${WYCENIX_RPM_CHANGELOG}" "* Sun Dec 13 2026 Someone <someone@example.org> - 2.0.0-1\n- ${first}\n- A closing bracket]")
 
-execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE=${SOURCE} -DWORK=${WORK} -DCASE=stray -P ${CMAKE_CURRENT_LIST_FILE}
-  RESULT_VARIABLE result ERROR_VARIABLE error)
-if(result EQUAL 0)
-  message(FATAL_ERROR "a stray line in a release was let through")
-endif()
-# CMake wraps its messages to the width of a terminal.
-string(REGEX REPLACE "[ \n]+" " " error "${error}")
-expect("${error}" "stray.md:6: a release's line is a note")
+foreach(text IN ITEMS "${WYCENIX_DEBIAN_CHANGELOG}" "${WYCENIX_APPSTREAM_RELEASES}" "${WYCENIX_RPM_CHANGELOG}")
+  string(FIND "${text}" "Not yet" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "an unreleased note reached a package:\n${text}")
+  endif()
+endforeach()
+
+set(stray_says "stray.md:6: a release's line is a note")
+set(late_says "late.md:7: \"## Unreleased\" comes before every release")
+foreach(case IN ITEMS stray late)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE=${SOURCE} -DWORK=${WORK} -DCASE=${case} -P ${CMAKE_CURRENT_LIST_FILE}
+    RESULT_VARIABLE result ERROR_VARIABLE error)
+  if(result EQUAL 0)
+    message(FATAL_ERROR "${case}: let through")
+  endif()
+  # CMake wraps its messages to the width of a terminal.
+  string(REGEX REPLACE "[ \n]+" " " error "${error}")
+  expect("${error}" "${${case}_says}")
+endforeach()

@@ -37,6 +37,11 @@ EM_JS(void, wycenix_show_modal, (const char* id, int idLength), {
     document.getElementById(UTF8ToString(id, idLength)).showModal();
 });
 
+EM_JS(void, wycenix_renew, (const char* id, int idLength), {
+    const element = document.getElementById(UTF8ToString(id, idLength));
+    element.replaceWith(element.cloneNode(true));
+});
+
 EM_JS(void, wycenix_scroll_into_view, (const char* id, int idLength), {
     document.getElementById(UTF8ToString(id, idLength)).scrollIntoView({ block: "nearest", inline: "nearest" });
 });
@@ -109,6 +114,8 @@ void SetValue(std::string_view id, std::string_view text)
 bool Checked(std::string_view id) { return wycenix_checked(id.data(), Length(id)) != 0; }
 
 void ShowModal(std::string_view id) { wycenix_show_modal(id.data(), Length(id)); }
+
+void Renew(std::string_view id) { wycenix_renew(id.data(), Length(id)); }
 
 void ScrollIntoView(std::string_view id) { wycenix_scroll_into_view(id.data(), Length(id)); }
 

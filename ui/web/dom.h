@@ -19,6 +19,10 @@ void SetValue(std::string_view id, std::string_view text);
 bool Checked(std::string_view id);
 
 void ShowModal(std::string_view id);
+// Puts a copy of the element, attributes and all, in its place: what a
+// browser has worked out about the old one (an accessible description, say)
+// goes with it.
+void Renew(std::string_view id);
 // Scrolls the page as little as it takes to show the element whole.
 void ScrollIntoView(std::string_view id);
 

@@ -69,7 +69,10 @@ void Form1::showMessage(const Message& message)
     dom::SetAttribute(web::kMessageIcon, "aria-label", web::IconOf(message.icon).name);
     dom::SetAttribute(web::kMessageIcon, "class", web::IconClasses(message.icon));
     dom::SetText(web::kMessageText, message.text); // the style sheet keeps its line feeds
-    dom::ShowModal(web::kMessage);                 // OK takes the focus (autofocus)
+    // OK is described by the title and the text; WebKit keeps the
+    // description it computed for the first box as long as the button lives.
+    dom::Renew(web::kMessageOk);
+    dom::ShowModal(web::kMessage); // OK takes the focus (autofocus)
 }
 
 } // namespace wycenix::ui::web

@@ -391,8 +391,8 @@ std::string MessageMarkup()
          << '<' << kMessageTitleTag << " id=\"" << kMessageTitle << "\"></" << kMessageTitleTag << ">\n"
          << "<span id=\"" << kMessageIcon << "\" role=\"img\"></span>\n"
          << '<' << kMessageTextTag << " id=\"" << kMessageText << "\"></" << kMessageTextTag << ">\n"
-         << '<' << kMessageOkTag << " id=\"" << kMessageOk << "\" aria-describedby=\"" << kMessageTitle << ' '
-         << kMessageText << "\" autofocus>" << Escaped(kMessageButton) << "</" << kMessageOkTag << ">\n"
+         << '<' << kMessageOkTag << " id=\"" << kMessageOk << "\" aria-describedby=\"" << MessageOkDescribedBy()
+         << "\" autofocus>" << Escaped(kMessageButton) << "</" << kMessageOkTag << ">\n"
          << "</form>\n</dialog>\n";
     return html.str();
 }

@@ -27,6 +27,9 @@ inline constexpr std::string_view kMessageOk = "MessageOk";
 inline constexpr std::string_view kMessageTitleTag = "h2";
 inline constexpr std::string_view kMessageTextTag = "p";
 inline constexpr std::string_view kMessageOkTag = "button";
+// OK, which takes the focus, is described by the title and the text: a
+// screen reader reads them as the box opens.
+inline std::string MessageOkDescribedBy() { return std::string(kMessageTitle).append(" ").append(kMessageText); }
 // What a screen reader is told after "Oblicz": a polite live region that
 // takes no room on the screen.
 inline constexpr std::string_view kAnnouncement = "Announcement";

@@ -15,8 +15,9 @@ const SCOPE = self.registration.scope;
 const OWN = `wycenix ${SCOPE} `;
 const CACHE = OWN + BUILD;
 
-// Builds from before then named their caches "wycenix-" and sixteen hex
-// digits, whichever copy they served. Such a cache is this copy's when
+// The site's first builds (13 and 14 December 2026, between 1.0.0.0, which
+// had no site, and the next release) named their caches "wycenix-" and
+// sixteen hex digits, whichever copy they served. Such a cache is this copy's when
 // every file it holds is one of this copy's places: under its scope, and at
 // its top or in one of its folders, not in a copy nested below it (/a/b/
 // beneath /a/). Any other is left to its own copy.
