@@ -380,13 +380,14 @@ std::string FormMarkup()
 
 // A dialog whose form closes it: OK and Escape close it, and the browser
 // gives the focus back to where it was. What it says is heard as it opens,
-// read from the button that takes the focus, as Firefox and WebKit give a
-// screen reader only the focused button; Chromium lets one read a modal
-// dialog at all only when it is an alert dialog.
+// read from the button that takes the focus: a screen reader is given only
+// the focused button. (As an alert dialog, Orca 48 would read it whole in
+// Chromium, then take the focus off OK to the box's heading, where the
+// user's first key is lost.)
 std::string MessageMarkup()
 {
     std::ostringstream html;
-    html << "<dialog id=\"" << kMessage << "\" role=\"alertdialog\" aria-labelledby=\"" << kMessageTitle << "\">\n"
+    html << "<dialog id=\"" << kMessage << "\" aria-labelledby=\"" << kMessageTitle << "\">\n"
          << "<form method=\"dialog\">\n"
          << '<' << kMessageTitleTag << " id=\"" << kMessageTitle << "\"></" << kMessageTitleTag << ">\n"
          << "<span id=\"" << kMessageIcon << "\" role=\"img\"></span>\n"

@@ -406,7 +406,7 @@ describe("message boxes", () => {
         modal: dialog.matches(":modal"),
       };
     });
-    box.named = await page.byRole("alertdialog", box.title);
+    box.named = await page.byRole("dialog", box.title);
     box.pictured = await page.byRole("img", box.icon);
     await page.press("Enter"); // OK has the focus
     await poll(async () => !(await messageOpen(page)), "the message box to close", kDeadline);
@@ -420,7 +420,7 @@ describe("message boxes", () => {
       await fill(page, "Text1", c.price);
       const box = await readAndDismiss(page, c.button);
       assert.equal(box.title, c.title);
-      assert.deepEqual(box.named, ["Message"], "the box is an alert dialog named by its title");
+      assert.deepEqual(box.named, ["Message"], "the dialog is named by its title");
       assert.equal(box.okSays, `${c.title} ${c.text}`, "OK, which has the focus, is described by the title and text");
       assert.equal(box.text, c.text);
       assert.deepEqual(box.breaks, c.text.split("\n").slice(1).map(() => true), "a line feed is not shown as a break");
