@@ -28,49 +28,72 @@ using tables::PrintTo;
 // long for the system to take.
 enum class Fault { None, ReadingABox, WritingABox, WritingTooLong, ShowingAMessage };
 
-// A window whose n-th read, write or message fails after it has done its
-// part: the text is stored, the message counted. Failing any earlier would
-// let the checks below pass whatever the command did.
-class FailingView final : public CommandView {
+// A window for the commands to run over. It holds the boxes' texts and
+// notes, by control name and in order, every box read or written, every
+// switch asked, every message and announcement. It can be made to fail:
+// its FAILING_CALL-th read, write or message of the kind FAULT fails after
+// it has done its part (the text is stored, the message noted), since
+// failing any earlier would let the checks pass whatever the command did;
+// or, MISLOOKING, it looks its boxes up past the table, as a front end with
+// a fault would.
+class TestView final : public CommandView {
 public:
-    FailingView(Fault fault, int failingCall) : m_fault(fault), m_failingCall(failingCall) {}
-
     std::array<std::string, kControlCount> boxes{};
-    int messages = 0;
+    bool netPrices = false;
+    Fault fault = Fault::None;
+    int failingCall = 0;
+    bool mislooking = false;
+    mutable std::vector<std::string> log;
+
+    void setPrices(std::string_view price)
+    {
+        for (std::size_t box : kPriceBoxes)
+            boxes.at(box) = price;
+    }
+    long count(std::string_view what) const
+    {
+        return std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.starts_with(what); });
+    }
 
     std::string boxText(std::size_t control) const override
     {
-        std::string text = boxes.at(control);
+        log.push_back("read " + Name(control));
+        std::string text = boxes.at(mislooking ? control + kControlCount : control);
         failAt(Fault::ReadingABox, m_reads);
         return text;
     }
     void setBoxText(std::size_t control, std::string_view text) override
     {
+        log.push_back("write " + Name(control) + " " + std::string(text));
         boxes.at(control) = text;
         failAt(Fault::WritingABox, m_writes);
         failAt(Fault::WritingTooLong, m_writes);
     }
-    bool checked(std::size_t) const override { return false; }
-    std::string decimalSeparator() const override { return ","; }
-    void showMessage(const Message&) override
+    bool checked(std::size_t control) const override
     {
-        ++messages;
+        log.push_back("ask " + Name(control));
+        return netPrices;
+    }
+    std::string decimalSeparator() const override { return ","; }
+    void showMessage(const Message& message) override
+    {
+        log.push_back("show " + std::string(message.title));
         failAt(Fault::ShowingAMessage, m_shown);
     }
-    void announce(std::string_view) override {}
+    void announce(std::string_view text) override { log.push_back("announce " + std::string(text)); }
 
 private:
-    void failAt(Fault fault, int& calls) const
+    static std::string Name(std::size_t control) { return std::string(kControls.at(control).name); }
+
+    void failAt(Fault kind, int& calls) const
     {
-        if (m_fault != fault || ++calls != m_failingCall)
+        if (fault != kind || ++calls != failingCall)
             return;
-        if (fault == Fault::WritingTooLong)
+        if (kind == Fault::WritingTooLong)
             throw std::length_error("text too long");
         throw std::bad_alloc();
     }
 
-    Fault m_fault;
-    int m_failingCall;
     mutable int m_reads = 0;
     int m_writes = 0;
     int m_shown = 0;
@@ -90,7 +113,9 @@ class CommandFaultTest : public testing::TestWithParam<FaultCase> {};
 TEST_P(CommandFaultTest, NothingEscapesAndTheTotalsStay)
 {
     const FaultCase& c = GetParam();
-    FailingView view(c.fault, c.failingCall);
+    TestView view;
+    view.fault = c.fault;
+    view.failingCall = c.failingCall;
     view.boxes[kPriceBoxes.front()] = c.firstPrice;
     view.boxes[kNetTotalBox] = "78";
     view.boxes[kGrossTotalBox] = "100";
@@ -102,7 +127,7 @@ TEST_P(CommandFaultTest, NothingEscapesAndTheTotalsStay)
         EXPECT_EQ(view.boxes[kNetTotalBox], "78");
         EXPECT_EQ(view.boxes[kGrossTotalBox], "100");
     }
-    EXPECT_EQ(view.messages, c.messages);
+    EXPECT_EQ(view.count("show"), c.messages);
 }
 
 const FaultCase kFaultCases[] = {
@@ -116,58 +141,14 @@ const FaultCase kFaultCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Faults, CommandFaultTest, testing::ValuesIn(kFaultCases), tables::ByRowName());
 
-// A window that looks its boxes up past the table, as a front end with a
-// fault would.
-class MislookingView final : public CommandView {
-public:
-    std::string boxText(std::size_t control) const override { return m_boxes.at(control + kControlCount); }
-    void setBoxText(std::size_t control, std::string_view text) override { m_boxes.at(control) = text; }
-    bool checked(std::size_t) const override { return false; }
-    std::string decimalSeparator() const override { return ","; }
-    void showMessage(const Message&) override {}
-    void announce(std::string_view) override {}
-
-private:
-    std::array<std::string, kControlCount> m_boxes{};
-};
-
 // A programming fault is no run-time failure: swallowed like one, the button
 // would silently do nothing. The program ends and says why.
 TEST(CommandFaultDeathTest, AControlLookedUpPastTheTableEndsTheProgramSayingWhy)
 {
-    MislookingView view;
+    TestView view;
+    view.mislooking = true;
     EXPECT_DEATH_IF_SUPPORTED(RunCommand(Command::Compute, view), "a fault in the program");
 }
-
-// A window that notes, by control name, every box read or written and every
-// switch asked, in order.
-class LoggingView final : public CommandView {
-public:
-    mutable std::vector<std::string> log;
-    bool netPrices = false;
-    std::string price = "1"; // what every price box holds
-
-    std::string boxText(std::size_t control) const override
-    {
-        log.push_back("read " + Name(control));
-        return price;
-    }
-    void setBoxText(std::size_t control, std::string_view text) override
-    {
-        log.push_back("write " + Name(control) + " " + std::string(text));
-    }
-    bool checked(std::size_t control) const override
-    {
-        log.push_back("ask " + Name(control));
-        return netPrices;
-    }
-    std::string decimalSeparator() const override { return ","; }
-    void showMessage(const Message& message) override { log.push_back("show " + std::string(message.title)); }
-    void announce(std::string_view text) override { log.push_back("announce " + std::string(text)); }
-
-private:
-    static std::string Name(std::size_t control) { return std::string(kControls.at(control).name); }
-};
 
 std::vector<std::string> Numbered(std::string_view prefix, int first, int last)
 {
@@ -182,7 +163,8 @@ std::vector<std::string> Numbered(std::string_view prefix, int first, int last)
 // Text16 and Text17, and every box Text1..Text17 emptied in order.
 TEST(CommandControls, ComputeReadsThePriceBoxesInRowOrderAndWritesBothTotals)
 {
-    LoggingView view;
+    TestView view;
+    view.setPrices("1");
     view.netPrices = true;
     RunCommand(Command::Compute, view);
 
@@ -201,7 +183,7 @@ TEST(CommandControls, ComputeReadsThePriceBoxesInRowOrderAndWritesBothTotals)
 
 TEST(CommandControls, ClearEmptiesEveryBoxInOrderAndLeavesTheSwitch)
 {
-    LoggingView view;
+    TestView view;
     RunCommand(Command::Clear, view);
     std::vector<std::string> expected = Numbered("write Text", 1, 17);
     for (std::string& line : expected)
@@ -239,19 +221,15 @@ class MessageLastTest : public testing::TestWithParam<MessageLastCase> {};
 TEST_P(MessageLastTest, TheMessageIsTheCommandsLastActAndItsOnlyOne)
 {
     const MessageLastCase& c = GetParam();
-    LoggingView view;
-    view.price = c.price;
+    TestView view;
+    view.setPrices(c.price);
     RunCommand(c.command, view);
     ASSERT_FALSE(view.log.empty());
     EXPECT_EQ(view.log.back(), "show " + std::string(c.title));
-    EXPECT_EQ(std::count_if(view.log.begin(), view.log.end(),
-                            [](const std::string& line) { return line.starts_with("show"); }),
-              1);
+    EXPECT_EQ(view.count("show"), 1);
     // The box is what a screen reader reads; an announcement beside it
     // would talk over it.
-    EXPECT_EQ(std::count_if(view.log.begin(), view.log.end(),
-                            [](const std::string& line) { return line.starts_with("announce"); }),
-              0);
+    EXPECT_EQ(view.count("announce"), 0);
 }
 
 const MessageLastCase kMessageLastCases[] = {
