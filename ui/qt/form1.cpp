@@ -5,9 +5,7 @@
 #include "ui/accessibility.h"
 #include "ui/legiblecolor.h"
 #include "ui/qt/controls.h"
-#include "ui/qt/qt64accessibility.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontDatabase>
@@ -70,9 +68,7 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    MendQt64Accessibility();
-#endif
+    PrepareScreenReader();
     setObjectName(ToQString(kFormName));
     setWindowTitle(ToQString(kFormTitle));
     setWindowIcon(QPixmap(wycenix_xpm));
@@ -116,10 +112,6 @@ void Form1::createControls()
             m_controls[i]->setAccessibleName(ToQString(kAccessibleNames[i]));
         m_controls[i]->setAccessibleDescription(QString::fromStdString(AccessibleDescription(i)));
     }
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    m_notification = MakeNotification(this);
-#endif
-
     for (std::size_t button : kCommandButtons) {
         connect(controlAt<QPushButton>(button), &QPushButton::clicked, this,
                 [this, command = kControls[button].command] { RunCommand(command, *this); });
@@ -184,15 +176,6 @@ void Form1::showMessage(const Message& message)
     box.exec();
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-void Form1::announce(std::string_view text)
-{
-    QAccessibleAnnouncementEvent event(this, ToQString(text));
-    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
-    QAccessible::updateAccessibility(&event);
-}
-#else
-void Form1::announce(std::string_view text) { Notify(m_notification, ToQString(text)); }
-#endif
+void Form1::announce(std::string_view text) { m_announcer.announce(ToQString(text)); }
 
 } // namespace wycenix::ui::qt

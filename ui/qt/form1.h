@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/formcommands.h"
+#include "ui/qt/screenreader.h"
 
 #include <QWidget>
 
@@ -33,9 +34,7 @@ private:
     std::string decimalSeparator() const override;
     void showMessage(const Message& message) override;
     void announce(std::string_view text) override;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QWidget* m_notification = nullptr; // what a screen reader reads an announcement from
-#endif
+    Announcer m_announcer{this};
 
     std::array<QWidget*, kControlCount> m_controls{}; // in table order
 };

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Wycenix developers
 // SPDX-License-Identifier: MIT
-#include "ui/qt/qt64accessibility.h"
+#include "ui/qt/screenreader.h"
+
+#include <QAccessible>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
@@ -11,9 +12,12 @@
 #include <QStyle>
 
 #include <algorithm>
+#endif
 
 namespace wycenix::ui::qt {
 namespace {
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 
 const QString kNotificationName = QStringLiteral("Announcement");
 
@@ -24,16 +28,16 @@ const QString kNotificationName = QStringLiteral("Announcement");
 // Caret and selection news of a box that has the focus but has not yet been
 // reported as focused are dropped; the focus report that follows tells it
 // all.
-QObject* gReportedFocus = nullptr; // only compared, never followed
-
 void FocusBeforeCaret(QAccessibleEvent* event)
 {
+    // Qt's handler is a plain function: what it last reported lives here.
+    static const QObject* reportedFocus = nullptr; // only compared, never followed
     const QAccessible::Event type = event->type();
     if (type == QAccessible::Focus) {
-        gReportedFocus = event->object();
+        reportedFocus = event->object();
     } else if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
                event->object() != nullptr && event->object() == QApplication::focusWidget() &&
-               event->object() != gReportedFocus) {
+               event->object() != reportedFocus) {
         return;
     }
     // An installed handler replaces Qt's own, which only runs without one.
@@ -179,34 +183,44 @@ QAccessibleInterface* Qt64Factory(const QString&, QObject* object)
     return nullptr;
 }
 
+#endif
+
 } // namespace
 
-void MendQt64Accessibility()
+void PrepareScreenReader()
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     static const bool mended = [] {
         QAccessible::installUpdateHandler(FocusBeforeCaret);
         QAccessible::installFactory(Qt64Factory);
         return true;
     }();
     (void)mended;
+#endif
 }
 
-QWidget* MakeNotification(QWidget* parent)
+Announcer::Announcer(QWidget* window) : m_source(window)
 {
-    auto* notification = new QWidget(parent);
-    notification->setObjectName(kNotificationName);
-    notification->setGeometry(0, 0, 1, 1);
-    notification->setAttribute(Qt::WA_TransparentForMouseEvents);
-    notification->hide();
-    return notification;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    m_source = new QWidget(window);
+    m_source->setObjectName(kNotificationName);
+    m_source->setGeometry(0, 0, 1, 1);
+    m_source->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_source->hide();
+#endif
 }
 
-void Notify(QWidget* notification, const QString& text)
+void Announcer::announce(const QString& text) const
 {
-    notification->hide();
-    notification->setAccessibleName(text);
-    notification->show();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(m_source, text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#else
+    m_source->hide();
+    m_source->setAccessibleName(text);
+    m_source->show();
+#endif
 }
 
 } // namespace wycenix::ui::qt
-#endif
