@@ -79,6 +79,30 @@ function(wycenix_changelog path author)
 endfunction()
 
 # One release, from the variables of wycenix_changelog's loop.
+# NOTE in lines of at most 80 characters, as Debian's changelog has them
+# (lintian warns of longer ones): FIRST before its first line, NEXT before
+# each line after; a word longer than a line stands alone.
+function(_wycenix_wrapped first next note out)
+  string(REGEX MATCHALL "[^ ]+" words "${note}")
+  set(text "")
+  set(line "${first}")
+  set(empty TRUE)
+  foreach(word IN LISTS words)
+    string(LENGTH "${line} ${word}" length)
+    if(empty)
+      string(APPEND line "${word}")
+      set(empty FALSE)
+    elseif(length GREATER 80)
+      string(APPEND text "${line}\n")
+      set(line "${next}${word}")
+    else()
+      string(APPEND line " ${word}")
+    endif()
+  endforeach()
+  string(APPEND text "${line}\n")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 macro(_wycenix_changelog_entry)
   # The day of the week (Sakamoto's method), which both changelogs name.
   # Without leading zeros, which would read as octal.
@@ -101,6 +125,11 @@ macro(_wycenix_changelog_entry)
   set(debian_notes "")
   set(rpm_notes "")
   foreach(note IN LISTS notes)
+    # Wrapped while its ";" and brackets are stand-ins, which a list keeps.
+    _wycenix_wrapped("  * " "    " "${note}" debian_note)
+    string(REPLACE "${_wycenix_semicolon}" ";" debian_note "${debian_note}")
+    string(REPLACE "${_wycenix_open}" "[" debian_note "${debian_note}")
+    string(REPLACE "${_wycenix_close}" "]" debian_note "${debian_note}")
     string(REPLACE "${_wycenix_semicolon}" ";" note "${note}")
     string(REPLACE "${_wycenix_open}" "[" note "${note}")
     string(REPLACE "${_wycenix_close}" "]" note "${note}")
@@ -108,7 +137,7 @@ macro(_wycenix_changelog_entry)
     string(REPLACE "<" "&lt;" xml_note "${xml_note}")
     string(REPLACE ">" "&gt;" xml_note "${xml_note}")
     string(APPEND xml_notes "          <li>${xml_note}</li>\n")
-    string(APPEND debian_notes "  * ${note}\n")
+    string(APPEND debian_notes "${debian_note}")
     string(APPEND rpm_notes "- ${note}\n")
   endforeach()
   string(APPEND appstream

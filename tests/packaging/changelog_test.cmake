@@ -40,6 +40,8 @@ file(WRITE ${WORK}/CHANGELOG.md [=[
   go on over
 	two indented lines.
 - A closing bracket] and <markup> & more.
+- A note longer than a line of Debian's changelog, which lintian would warn of, goes on over
+  as many lines as it takes there.
 
 ## 1.0.0 (2026-12-12)
 
@@ -47,7 +49,7 @@ file(WRITE ${WORK}/CHANGELOG.md [=[
 ]=])
 wycenix_changelog(${WORK}/CHANGELOG.md "Someone <someone@example.org>")
 set(first "Prices; totals [and an open bracket go on over two indented lines.")
-expect("${WYCENIX_DEBIAN_CHANGELOG}" "wycenix (2.0.0) unstable; urgency=medium\n\n  * ${first}\n  * A closing bracket] and <markup> & more.\n\n -- Someone <someone@example.org>  Sun, 13 Dec 2026 12:00:00 +0000\n\nwycenix (1.0.0)")
+expect("${WYCENIX_DEBIAN_CHANGELOG}" "wycenix (2.0.0) unstable; urgency=medium\n\n  * ${first}\n  * A closing bracket] and <markup> & more.\n  * A note longer than a line of Debian's changelog, which lintian would warn\n    of, goes on over as many lines as it takes there.\n\n -- Someone <someone@example.org>  Sun, 13 Dec 2026 12:00:00 +0000\n\nwycenix (1.0.0)")
 expect("${WYCENIX_APPSTREAM_RELEASES}" "<li>${first}</li>\n          <li>A closing bracket] and &lt;markup&gt; &amp; more.</li>")
 expect("${WYCENIX_RPM_CHANGELOG}" "* Sun Dec 13 2026 Someone <someone@example.org> - 2.0.0-1\n- ${first}\n- A closing bracket]")
 

@@ -32,8 +32,13 @@ n=$work/next-clone
 git clone -q --no-hardlinks "$root" "$n"
 raised=$(next_version)
 raise "$n" "$version" "$raised"
-# The newest changelog entry goes first, after the title.
-sed -i "0,/^## /s//## $raised ($(date -u +%F))\n\n- The release test's next version.\n\n## /" "$n/CHANGELOG.md"
+# The newest changelog entry goes first, after the title: what was gathered
+# as unreleased becomes its notes, as when a person releases.
+if grep -qx '## Unreleased' "$n/CHANGELOG.md"; then
+  sed -i "s/^## Unreleased\$/## $raised ($(date -u +%F))\n\n- The release test's next version./" "$n/CHANGELOG.md"
+else
+  sed -i "0,/^## /s//## $raised ($(date -u +%F))\n\n- The release test's next version.\n\n## /" "$n/CHANGELOG.md"
+fi
 commit_all "$n" "Version $raised"
 release "$n" "$work/next.log" WYCENIX_DIST="$next" WYCENIX_PREVIOUS_DIST="$signed" WYCENIX_GPG_KEY="$(release_key)" \
   WYCENIX_CODESIGN_CERT="$work/cert.pem" WYCENIX_CODESIGN_KEY="$work/key.pem"
