@@ -10,7 +10,7 @@
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import { chromiumArgs, chromiumPath } from "../harness/chromium.mjs";
+import { chromiumArgs, chromiumPath } from "../harness/engines/chromium.mjs";
 import { scratchHome } from "../harness/scratch-home.mjs";
 import { serve } from "../harness/serve-static.mjs";
 

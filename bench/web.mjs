@@ -22,7 +22,7 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { gzipSync } from "node:zlib";
-import { launchChromium } from "../harness/chromium.mjs";
+import { launchChromium } from "../harness/engines/chromium.mjs";
 import { serve } from "../harness/serve-static.mjs";
 
 const [build, modules, loadsText = "20"] = process.argv.slice(2);

@@ -8,7 +8,8 @@
 // make web-screenshot). Writes WEB_BUILD/phone-WIDTH-SCHEME.png.
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
-import { launchChromium, windowReady } from "../harness/chromium.mjs";
+import { launchChromium } from "../harness/engines/chromium.mjs";
+import { windowReady } from "../harness/engines/pagestates.mjs";
 import { serve } from "../harness/serve-static.mjs";
 
 const [build, modules] = process.argv.slice(2);

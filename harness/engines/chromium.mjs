@@ -2,11 +2,47 @@
 // SPDX-License-Identifier: MIT
 //
 // Debian's Chromium as an engine of the window's tests, through Playwright
-// (playwright-core of the caller's lock file). A page is a context of its
-// own, so nothing of one test's storage reaches the next.
+// (playwright-core of the caller's lock file), where a page is a context of
+// its own, so nothing of one test's storage reaches the next; and the one
+// launcher of it, headless, for the web tests, benchmarks and screenshots
+// (launchChromium, given the caller's Playwright `chromium`).
 import { join } from "node:path";
-import { chromiumArgs, chromiumPath, launchChromium } from "../chromium.mjs";
+import { scratchHome } from "../scratch-home.mjs";
 import { pageOf } from "./shared.mjs";
+
+export const chromiumPath = "/usr/bin/chromium";
+// Nothing of the browser's own reaches out or reports while it is measured.
+export const chromiumArgs = ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+  "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-crash-reporter",
+  "--disable-breakpad"];
+
+// Launched as a server so that its process, and so its id, is known: closing
+// it ends whatever is left of the browser's process group by that id, then
+// removes the home it had.
+export async function launchChromium(chromium) {
+  const home = scratchHome();
+  let server;
+  try {
+    server = await chromium.launchServer({ executablePath: chromiumPath, args: chromiumArgs, env: home.env });
+  } catch (error) {
+    home.remove();
+    throw error;
+  }
+  const pid = server.process().pid;
+  const close = async (browser) => {
+    await browser?.close().catch(() => {});
+    await server.close().catch(() => {});
+    try { process.kill(-pid, "SIGKILL"); } catch { /* already gone */ }
+    home.remove();
+  };
+  try {
+    const browser = await chromium.connect(server.wsEndpoint());
+    return { browser, close: () => close(browser) };
+  } catch (error) {
+    await close();
+    throw error;
+  }
+}
 
 export async function launch({ require, locale }) {
   const { chromium } = require("playwright-core");

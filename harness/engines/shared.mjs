@@ -4,20 +4,12 @@
 // What every engine's driver shares: the keys a test may press, the names
 // of roles, the polling of a condition with a deadline, the page-side record
 // of trouble, and the page over Playwright's or puppeteer's, which answer
-// alike.
+// alike. The page's own states are pagestates.mjs's.
 
 // The keys of the tests, by WebDriver's code points where a driver takes
 // them raw: the main Enter and the keypad's have one each.
 export const kWebDriverKeys = { Tab: "\uE004", Enter: "\uE006", NumpadEnter: "\uE007", Escape: "\uE00C",
   Shift: "\uE008" };
-
-// The window's state as the page tells it, asked in any engine (each runs
-// in the page, on its own): the first price box has the focus, from the
-// page's HTML, so the window is drawn and takes input; the module has taken
-// over the clicks the page kept until it came, so a command runs as soon as
-// it is asked.
-export const firstBoxHasFocus = () => document.activeElement?.id === "Text1";
-export const moduleHasCome = () => !("wycenixEarlyClicks" in window);
 
 // A key name of the tests as its modifier and its key ("Shift+Tab").
 export const chord = (name) => (name.includes("+") ? name.split("+") : [undefined, name]);

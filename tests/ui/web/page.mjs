@@ -13,7 +13,8 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { after, before } from "node:test";
-import { firstBoxFocused, launchChromium, moduleInCharge, windowReady } from "../../../harness/chromium.mjs";
+import { launchChromium } from "../../../harness/engines/chromium.mjs";
+import { firstBoxFocused, moduleInCharge, windowReady } from "../../../harness/engines/pagestates.mjs";
 import { poll } from "../../../harness/engines/shared.mjs";
 import { serve } from "../../../harness/serve-static.mjs";
 

@@ -20,7 +20,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, afterEach, before, beforeEach, describe, test } from "node:test";
 import { kEngines, launchEngine } from "../../../harness/engines/index.mjs";
-import { firstBoxHasFocus, moduleHasCome, poll } from "../../../harness/engines/shared.mjs";
+import { firstBoxHasFocus, moduleHasCome } from "../../../harness/engines/pagestates.mjs";
+import { poll } from "../../../harness/engines/shared.mjs";
 import { serve } from "../../../harness/serve-static.mjs";
 
 const engine = process.env.WYCENIX_ENGINE;
