@@ -57,17 +57,25 @@ export function recordTrouble(withConsole) {
 // What the page's own record holds, read before its page is closed.
 export const recorded = () => [...(window.wycenixTrouble ?? ["the record of trouble was never set up"])];
 
-// A driver's page over PAGE, a page of Playwright or of puppeteer: their
-// console messages differ in the name of a warning (WARNING), their scripts
-// before the page's in the call that adds one (ADD_SCRIPT); what else
-// differs (press, byRole, close) is given in DIFFERING.
-export async function pageOf(page, { warning, addScript, ...differing }) {
+// Every console error and warning and every page error of PAGE, a page of
+// Playwright or of puppeteer (whose name of a warning is WARNING), from now
+// on: the list they are added to, in the words of the trouble record.
+export function watchConsole(page, warning) {
   const messages = [];
   page.on("console", (message) => {
     if (message.type() === "error" || message.type() === warning)
       messages.push(`${message.type() === "error" ? "error" : "warning"}: ${message.text()}`);
   });
   page.on("pageerror", (error) => messages.push(`page error: ${error.message}`));
+  return messages;
+}
+
+// A driver's page over PAGE, a page of Playwright or of puppeteer: their
+// console messages differ in the name of a warning (WARNING), their scripts
+// before the page's in the call that adds one (ADD_SCRIPT); what else
+// differs (press, byRole, close) is given in DIFFERING.
+export async function pageOf(page, { warning, addScript, ...differing }) {
+  const messages = watchConsole(page, warning);
   await addScript(recordTrouble, false);
   return {
     goto: async (url) => { await page.goto(url); },

@@ -15,7 +15,7 @@ import { createRequire } from "node:module";
 import { after, before } from "node:test";
 import { launchChromium } from "../../../harness/engines/chromium.mjs";
 import { firstBoxFocused, moduleInCharge, windowReady } from "../../../harness/engines/pagestates.mjs";
-import { poll } from "../../../harness/engines/shared.mjs";
+import { poll, watchConsole } from "../../../harness/engines/shared.mjs";
 import { serve } from "../../../harness/serve-static.mjs";
 
 const require = createRequire(`${process.env.WYCENIX_WEB_MODULES}/`);
@@ -84,13 +84,7 @@ export async function openPage(options) {
 // with it; closePage holds each page to having none.
 export const kConsole = new WeakMap();
 export function watch(page) {
-  const messages = [];
-  kConsole.set(page, messages);
-  page.on("console", (message) => {
-    if (message.type() === "error" || message.type() === "warning")
-      messages.push(`${message.type()}: ${message.text()}`);
-  });
-  page.on("pageerror", (error) => messages.push(`page error: ${error.message}`));
+  kConsole.set(page, watchConsole(page, "warning"));
 }
 
 export const ready = (page) => windowReady(page, kDeadline);
