@@ -28,7 +28,7 @@ list(TRANSFORM site_files PREPEND ${site}/ OUTPUT_VARIABLE site_paths)
 
 set(sitegen_options
   --style ${PROJECT_SOURCE_DIR}/ui/web/style.css --narrow-style ${PROJECT_SOURCE_DIR}/ui/web/narrow.css
-  --worker-source ${PROJECT_SOURCE_DIR}/ui/web/serviceworker.js
+  --worker-source ${PROJECT_SOURCE_DIR}/ui/web/serviceworker.js --loader-source ${PROJECT_SOURCE_DIR}/ui/web/loader.js
   --page ${site_page} --manifest ${site_manifest} --worker ${site_worker} --module ${site_module} ${icon_options})
 add_custom_command(
   OUTPUT ${site_paths} ${site}/${site_page} ${site}/${site_manifest} ${site}/${site_worker}
@@ -41,7 +41,7 @@ add_custom_command(
   # The licences travel with the site; the page itself never needs them.
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${WYCENIX_NOTICES} ${site}
   DEPENDS wycenix ${PROJECT_SOURCE_DIR}/ui/web/style.css ${PROJECT_SOURCE_DIR}/ui/web/narrow.css
-    ${PROJECT_SOURCE_DIR}/ui/web/serviceworker.js ${PROJECT_SOURCE_DIR}/ui/wycenix.xpm
+    ${PROJECT_SOURCE_DIR}/ui/web/serviceworker.js ${PROJECT_SOURCE_DIR}/ui/web/loader.js ${PROJECT_SOURCE_DIR}/ui/wycenix.xpm
     host::wycenix_iconexport host::wycenix_sitegen
   COMMENT "Assembling the web site"
   VERBATIM)

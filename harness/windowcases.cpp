@@ -5,6 +5,7 @@
 // (harness/formcases.h) as JSON, for the browser tests and the desktop
 // sessions to read. windowcases FILE
 #include "harness/formcases.h"
+#include "hosttools/jsonstring.h"
 #include "ui/formdescription.h"
 
 #include <array>
@@ -21,40 +22,7 @@ using wycenix::ui::TwipsToPixels;
 
 // Strings are built by appending: GCC 12 at -O3 warns falsely (-Wrestrict)
 // on a literal added to a temporary string.
-std::string Json(std::string_view text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += c; // UTF-8 passes as it is
-            }
-        }
-    }
-    out += '"';
-    return out;
-}
-
+std::string Json(std::string_view text) { return wycenix::JsonString(text); }
 std::string Json(bool value) { return value ? "true" : "false"; }
 std::string Json(int value) { return std::to_string(value); }
 // The shortest text that reads back as the same double, with a point in any

@@ -9,12 +9,13 @@
 //   the page       the window and its message box, language, title, icon,
 //                  security policy, and in its head the style sheet (the
 //                  fixed rules, then the tables', see FormStyle) and the
-//                  module's loader. Inline, they cost the first paint no
+//                  module's loader (ui/web/loader.js). Inline, they cost the first paint no
 //                  request; the policy admits them, and nothing else inline,
 //                  by their digests.
 //   the manifest   what a browser needs to install it as an app
 //   the worker     the service worker that keeps the site for offline use,
 //                  the build's name and its files filled in
+#include "hosttools/jsonstring.h"
 #include "ui/formcommands.h"
 #include "ui/web/markup.h"
 
@@ -57,91 +58,88 @@ constexpr int kAppIconPx = 192;
 // The window's language (said in CMakeLists.txt), which a screen reader speaks it in.
 constexpr std::string_view kLanguage = WYCENIX_LANGUAGE;
 
-// TEXT as a JSON string, which is a JavaScript string as well: the page's
-// inline script, its manifest and its worker's list of files all write
-// their strings so. "<" is escaped too, so that no text can close the
-// script element.
-std::string Quoted(std::string_view text)
+std::string Quoted(std::string_view text) { return wycenix::JsonString(text); }
+
+// TEXT with each of its blanks (@NAME@) filled with its value, from a file
+// of ours (WHAT); what is filled in is not read again. Empty, saying why,
+// when TEXT has a blank that BLANKS do not fill, or lacks one they do: the
+// page would not run.
+std::string Filled(const std::string& text, const std::vector<std::pair<std::string, std::string>>& blanks,
+                   const char* what)
 {
-    std::string quoted = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"':
-            quoted += "\\\"";
-            break;
-        case '\\':
-            quoted += "\\\\";
-            break;
-        case '\n':
-            quoted += "\\n";
-            break;
-        case '<':
-            quoted += "\\u003c";
-            break;
-        default:
-            quoted += c;
+    const auto valueOf = [&](std::string_view blank) -> const std::string* {
+        for (const auto& [name, value] : blanks) {
+            if (name == blank)
+                return &value;
+        }
+        return nullptr;
+    };
+    for (const auto& [name, value] : blanks) {
+        if (text.find(name) == std::string::npos) {
+            std::fprintf(stderr, "sitegen: %s lacks %s\n", what, name.c_str());
+            return {};
         }
     }
-    return quoted + '"';
+    std::string filled;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t open = text.find('@', at);
+        const std::size_t close = open == std::string::npos ? open : text.find('@', open + 1);
+        if (close == std::string::npos) {
+            filled += text.substr(at);
+            break;
+        }
+        const std::string_view blank(text.data() + open, close + 1 - open);
+        if (blank.find_first_not_of("@ABCDEFGHIJKLMNOPQRSTUVWXYZ_") != std::string_view::npos) {
+            filled += text.substr(at, close - at); // an "@" of the text itself
+            at = close;
+            continue;
+        }
+        const std::string* value = valueOf(blank);
+        if (value == nullptr) {
+            std::fprintf(stderr, "sitegen: %s has a blank that nothing fills: %s\n", what, std::string(blank).c_str());
+            return {};
+        }
+        filled += text.substr(at, open - at) + *value;
+        at = close + 1;
+    }
+    return filled;
 }
 
-// The page's one script, inline in its head. The window takes input from its
-// first frame, the module's or not: a click on a command button made before
-// the module has come is kept, and the module carries it out when it comes
-// (Form1), where it would otherwise be lost; Enter never presses a button
-// (kEnterAndEscapePressButtons), before the module or after it. The module
-// is asked for only once the window has been drawn, its first box focused:
-// fetched and compiled any sooner, it takes from the first frame the
-// processor time that frame needs. A page opened in a background tab asks
-// for it when first shown. When the module's script or its WebAssembly does
-// not load or start, or the module stops (emscripten's onAbort), the window
-// says it cannot compute (kNotRunningMessage), drops the clicks it kept, and
-// says it again at each click on a command button.
-std::string ModuleLoader(const Site& site)
+// The loader's source (ui/web/loader.js) as the page holds it: its blanks
+// filled from the tables and the module's name, its lines of comment left
+// out, which would only cost the page bytes.
+std::string ModuleLoader(const std::string& source, const Site& site)
 {
-    std::string buttons;
+    std::string commands = "[";
     for (std::size_t button : kCommandButtons)
-        buttons += (buttons.empty() ? "" : ", ") + Quoted(kControls[button].name);
-    const std::string module = Quoted(site.module);
+        commands += (commands.size() > 1 ? ", " : "") + Quoted(kControls[button].name);
+    commands += "]";
     const Message& message = web::kNotRunningMessage;
-    const auto id = [](std::string_view name) { return "document.getElementById(\"" + std::string(name) + "\")"; };
-    // clang-format off
-    std::string script = "{\nconst commands = new Set([" + buttons + R"(]);
-const early = [];
-let stopped = false;
-const notRunning = () => {
-)" + id(web::kMessageTitle) + ".textContent = " + Quoted(message.title) + R"(;
-)" + id(web::kMessageIcon) + ".setAttribute(\"aria-label\", " + Quoted(web::IconOf(message.icon).name) + R"();
-)" + id(web::kMessageIcon) + ".setAttribute(\"class\", " + Quoted(web::IconClasses(message.icon)) + R"();
-)" + id(web::kMessageText) + ".textContent = " + Quoted(message.text) + R"(;
-if (!)" + id(web::kMessage) + ".open) " + id(web::kMessage) + R"(.showModal();
-};
-const keep = (event) => {
-const button = event.target.closest("button");
-if (!button || !commands.has(button.id)) return;
-if (stopped) { event.stopImmediatePropagation(); notRunning(); } else early.push(button.id);
-};
-document.addEventListener("click", keep, true);
-window.wycenixEarlyClicks = () => { document.removeEventListener("click", keep, true); delete window.wycenixEarlyClicks; return early; };
-const stop = () => {
-if (stopped) return;
-stopped = true;
-early.length = 0;
-document.addEventListener("click", keep, true); // again, where the module had taken over
-notRunning();
-};
-const module = new URL()" + module + R"(, location.href).href;
-window.Module = { onAbort: stop };
-window.addEventListener("error", (event) => { if (event.filename === module) stop(); });
-)";
-    if (!kEnterAndEscapePressButtons)
-        script += R"(document.addEventListener("keydown", (event) => { if (event.key === "Enter" && event.target.closest("#)" +
-                  std::string(web::kForm) + R"(")) event.preventDefault(); }, true);
-)";
-    return script + R"(requestAnimationFrame(() => setTimeout(() => document.head.append(Object.assign(document.createElement("script"), { src: )" +
-           module + R"(, onerror: stop }))));
-})";
-    // clang-format on
+    std::string code;
+    std::istringstream lines(source);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("//"))
+            code += line + "\n";
+    }
+    if (!code.empty())
+        code.pop_back(); // the script element's end follows at once
+    return Filled(code,
+                  {
+                      {"@COMMANDS@", commands},
+                      {"@MESSAGE@", Quoted(web::kMessage)},
+                      {"@MESSAGE_TITLE@", Quoted(web::kMessageTitle)},
+                      {"@MESSAGE_ICON@", Quoted(web::kMessageIcon)},
+                      {"@MESSAGE_TEXT@", Quoted(web::kMessageText)},
+                      {"@MESSAGE_OK@", Quoted(web::kMessageOk)},
+                      {"@NOT_RUNNING_TITLE@", Quoted(message.title)},
+                      {"@NOT_RUNNING_ICON@", Quoted(web::IconOf(message.icon).name)},
+                      {"@NOT_RUNNING_ICON_CLASSES@", Quoted(web::IconClasses(message.icon))},
+                      {"@NOT_RUNNING_TEXT@", Quoted(message.text)},
+                      {"@MODULE@", Quoted(site.module)},
+                      {"@FORM_SELECTOR@", Quoted("#" + std::string(web::kForm))},
+                      {"@ENTER_PRESSES_BUTTONS@", kEnterAndEscapePressButtons ? "true" : "false"},
+                  },
+                  "the loader");
 }
 
 // The policy's source for an inline element holding TEXT exactly.
@@ -159,9 +157,8 @@ std::string SecurityPolicy(const std::string& loader, const std::string& style)
            InlineSource(style) + "; img-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'";
 }
 
-std::string IndexHtml(const Site& site, const std::string& style)
+std::string IndexHtml(const Site& site, const std::string& loader, const std::string& style)
 {
-    const std::string loader = ModuleLoader(site);
     const Icon& icon = site.icons.front();
     std::ostringstream html;
     html << "<!DOCTYPE html>\n"
@@ -201,21 +198,13 @@ std::string Manifest(const Site& site)
 
 // The worker's source with its two blanks filled: the build's name, which
 // names its cache, and the files it keeps. Empty when the source lacks either.
-std::string ServiceWorker(std::string worker, const Site& site, const std::string& version)
+std::string ServiceWorker(const std::string& worker, const Site& site, const std::string& version)
 {
-    std::ostringstream list;
-    list << "[\"./\", " << Quoted(site.page) << ", " << Quoted(site.manifest);
+    std::string list = "[\"./\", " + Quoted(site.page) + ", " + Quoted(site.manifest);
     for (const std::string& file : site.files)
-        list << ", " << Quoted(file);
-    list << "]";
-    for (const auto& [blank, value] : {std::pair<std::string, std::string>{"@BUILD@", version},
-                                       std::pair<std::string, std::string>{"@FILES@", list.str()}}) {
-        const std::size_t at = worker.find(blank);
-        if (at == std::string::npos)
-            return {};
-        worker.replace(at, blank.size(), value);
-    }
-    return worker;
+        list += ", " + Quoted(file);
+    list += "]";
+    return Filled(worker, {{"@BUILD@", version}, {"@FILES@", list}}, "the worker");
 }
 
 std::optional<std::string> Read(const QString& path)
@@ -260,12 +249,13 @@ int main(int argc, char** argv)
                                     "FILE");
     const QCommandLineOption source("worker-source", "The service worker, with its blanks @BUILD@ and @FILES@.",
                                     "FILE");
+    const QCommandLineOption loaderSource("loader-source", "The page's loader, with its blanks.", "FILE");
     const QCommandLineOption page("page", "The page's name.", "NAME");
     const QCommandLineOption manifest("manifest", "The manifest's name.", "NAME");
     const QCommandLineOption worker("worker", "The service worker's name.", "NAME");
     const QCommandLineOption module("module", "The module the page loads.", "NAME");
     const QCommandLineOption icon("icon", "An icon of SIZE px, a square PNG in OUTDIR; one or more.", "SIZE=NAME");
-    parser.addOptions({style, narrow, source, page, manifest, worker, module, icon});
+    parser.addOptions({style, narrow, source, loaderSource, page, manifest, worker, module, icon});
     parser.addPositionalArgument("OUTDIR", "Where the site is.");
     parser.addPositionalArgument("FILE", "The site's other files in OUTDIR, which the worker keeps.", "[FILE...]");
     parser.process(application);
@@ -274,7 +264,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "sitegen: %s\n%s", problem, qPrintable(parser.helpText()));
         return 2;
     };
-    for (const QCommandLineOption* option : {&style, &narrow, &source, &page, &manifest, &worker, &module, &icon}) {
+    for (const QCommandLineOption* option :
+         {&style, &narrow, &source, &loaderSource, &page, &manifest, &worker, &module, &icon}) {
         if (!parser.isSet(*option))
             return usage(qPrintable("--" + option->names().front() + " is missing"));
     }
@@ -301,7 +292,8 @@ int main(int argc, char** argv)
     const auto fixed = Read(parser.value(style));
     const auto narrowFixed = Read(parser.value(narrow));
     const auto workerSource = Read(parser.value(source));
-    if (!fixed || !narrowFixed || !workerSource)
+    const auto loaderText = Read(parser.value(loaderSource));
+    if (!fixed || !narrowFixed || !workerSource || !loaderText)
         return 1;
     for (const auto& [sheet, path] : {std::pair{&*fixed, style}, std::pair{&*narrowFixed, narrow}}) {
         if (const std::string problem = web::SheetProblem(*sheet); !problem.empty()) {
@@ -315,7 +307,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "sitegen: the style sheet holds \"</\", which would end the page's <style>\n");
         return 1;
     }
-    const std::string index = IndexHtml(site, css), manifestJson = Manifest(site);
+    const std::string loader = ModuleLoader(*loaderText, site);
+    if (loader.empty())
+        return 1;
+    const std::string index = IndexHtml(site, loader, css), manifestJson = Manifest(site);
 
     // The build's name, and so its cache's, changes whenever any file of the
     // site does.
@@ -330,10 +325,8 @@ int main(int argc, char** argv)
     }
     const std::string serviceWorker =
         ServiceWorker(*workerSource, site, version.result().toHex().left(16).toStdString());
-    if (serviceWorker.empty()) {
-        std::fprintf(stderr, "sitegen: %s lacks @BUILD@ or @FILES@\n", qPrintable(parser.value(source)));
+    if (serviceWorker.empty())
         return 1;
-    }
     if (!Write(site.dir + "/" + site.page, index) || !Write(site.dir + "/" + site.manifest, manifestJson) ||
         !Write(site.dir + "/" + site.worker, serviceWorker)) {
         std::fprintf(stderr, "sitegen: cannot write into %s\n", site.dir.c_str());
