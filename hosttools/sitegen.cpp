@@ -9,9 +9,9 @@
 //   the page       the window and its message box, language, title, icon,
 //                  security policy, and in its head the style sheet (the
 //                  fixed rules, then the tables', see FormStyle) and the
-//                  module's loader (ui/web/loader.js). Inline, they cost the first paint no
-//                  request; the policy admits them, and nothing else inline,
-//                  by their digests.
+//                  module's loader (ui/web/loader.js). Inline, they cost
+//                  the first paint no request; the policy admits them, and
+//                  nothing else inline, by their digests.
 //   the manifest   what a browser needs to install it as an app
 //   the worker     the service worker that keeps the site for offline use,
 //                  the build's name and its files filled in
@@ -36,6 +36,7 @@
 namespace {
 
 using namespace wycenix::ui;
+using wycenix::JsonString;
 
 struct Icon {
     int size = 0;
@@ -57,8 +58,6 @@ struct Site {
 constexpr int kAppIconPx = 192;
 // The window's language (said in CMakeLists.txt), which a screen reader speaks it in.
 constexpr std::string_view kLanguage = WYCENIX_LANGUAGE;
-
-std::string Quoted(std::string_view text) { return wycenix::JsonString(text); }
 
 // TEXT with each of its blanks (@NAME@) filled with its value, from a file
 // of ours (WHAT); what is filled in is not read again. Empty, saying why,
@@ -112,7 +111,7 @@ std::string ModuleLoader(const std::string& source, const Site& site)
 {
     std::string commands = "[";
     for (std::size_t button : kCommandButtons)
-        commands += (commands.size() > 1 ? ", " : "") + Quoted(kControls[button].name);
+        commands += (commands.size() > 1 ? ", " : "") + JsonString(kControls[button].name);
     commands += "]";
     const Message& message = web::kNotRunningMessage;
     std::string code;
@@ -126,17 +125,17 @@ std::string ModuleLoader(const std::string& source, const Site& site)
     return Filled(code,
                   {
                       {"@COMMANDS@", commands},
-                      {"@MESSAGE@", Quoted(web::kMessage)},
-                      {"@MESSAGE_TITLE@", Quoted(web::kMessageTitle)},
-                      {"@MESSAGE_ICON@", Quoted(web::kMessageIcon)},
-                      {"@MESSAGE_TEXT@", Quoted(web::kMessageText)},
-                      {"@MESSAGE_OK@", Quoted(web::kMessageOk)},
-                      {"@NOT_RUNNING_TITLE@", Quoted(message.title)},
-                      {"@NOT_RUNNING_ICON@", Quoted(web::IconOf(message.icon).name)},
-                      {"@NOT_RUNNING_ICON_CLASSES@", Quoted(web::IconClasses(message.icon))},
-                      {"@NOT_RUNNING_TEXT@", Quoted(message.text)},
-                      {"@MODULE@", Quoted(site.module)},
-                      {"@FORM_SELECTOR@", Quoted("#" + std::string(web::kForm))},
+                      {"@MESSAGE@", JsonString(web::kMessage)},
+                      {"@MESSAGE_TITLE@", JsonString(web::kMessageTitle)},
+                      {"@MESSAGE_ICON@", JsonString(web::kMessageIcon)},
+                      {"@MESSAGE_TEXT@", JsonString(web::kMessageText)},
+                      {"@MESSAGE_OK@", JsonString(web::kMessageOk)},
+                      {"@NOT_RUNNING_TITLE@", JsonString(message.title)},
+                      {"@NOT_RUNNING_ICON@", JsonString(web::IconOf(message.icon).name)},
+                      {"@NOT_RUNNING_ICON_CLASSES@", JsonString(web::IconClasses(message.icon))},
+                      {"@NOT_RUNNING_TEXT@", JsonString(message.text)},
+                      {"@MODULE@", JsonString(site.module)},
+                      {"@FORM_SELECTOR@", JsonString("#" + std::string(web::kForm))},
                       {"@ENTER_PRESSES_BUTTONS@", kEnterAndEscapePressButtons ? "true" : "false"},
                   },
                   "the loader");
@@ -180,16 +179,16 @@ std::string IndexHtml(const Site& site, const std::string& loader, const std::st
 std::string Manifest(const Site& site)
 {
     std::ostringstream json;
-    json << "{\n  \"name\": " << Quoted(kFormTitle) << ",\n  \"short_name\": " << Quoted(kFormTitle) << ",\n"
-         << "  \"lang\": " << Quoted(kLanguage) << ",\n  \"start_url\": \".\",\n  \"scope\": \".\",\n"
+    json << "{\n  \"name\": " << JsonString(kFormTitle) << ",\n  \"short_name\": " << JsonString(kFormTitle) << ",\n"
+         << "  \"lang\": " << JsonString(kLanguage) << ",\n  \"start_url\": \".\",\n  \"scope\": \".\",\n"
          << "  \"display\": \"standalone\",\n"
          << "  \"icons\": [";
     const char* separator = "\n";
     for (const Icon& icon : site.icons) {
         if (icon.size < kAppIconPx)
             continue;
-        json << separator << "    {\"src\": " << Quoted(icon.file) << ", \"sizes\": \"" << icon.size << 'x' << icon.size
-             << "\", \"type\": \"image/png\"}";
+        json << separator << "    {\"src\": " << JsonString(icon.file) << ", \"sizes\": \"" << icon.size << 'x'
+             << icon.size << "\", \"type\": \"image/png\"}";
         separator = ",\n";
     }
     json << "\n  ]\n}\n";
@@ -200,9 +199,9 @@ std::string Manifest(const Site& site)
 // names its cache, and the files it keeps. Empty when the source lacks either.
 std::string ServiceWorker(const std::string& worker, const Site& site, const std::string& version)
 {
-    std::string list = "[\"./\", " + Quoted(site.page) + ", " + Quoted(site.manifest);
+    std::string list = "[\"./\", " + JsonString(site.page) + ", " + JsonString(site.manifest);
     for (const std::string& file : site.files)
-        list += ", " + Quoted(file);
+        list += ", " + JsonString(file);
     list += "]";
     return Filled(worker, {{"@BUILD@", version}, {"@FILES@", list}}, "the worker");
 }
