@@ -25,7 +25,7 @@ read -r _ width height title < <(grep '^window ' "$points")
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_processes "${pids[@]}"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -89,6 +89,8 @@ text1() { click Text1; }
 oblicz() { click Command1; }
 wykasuj() { click Command2; }
 
+fewer_windows() { [ "$(windows_named "$1")" -lt "$2" ]; }
+
 # Waits for a message box titled $1 (the count of such windows reaching $2)
 # and answers it with Enter. Enter is sent again while the box stays open: a
 # key that arrives before the box has the focus goes to the main window, where
@@ -99,10 +101,7 @@ answer_box() {
   box=$(xdotool search --onlyvisible --name "^$1\$" | tail -n 1)
   for _ in $(seq 20); do
     xdotool windowactivate --sync "$box" key Return 2>/dev/null || true
-    for _ in $(seq 10); do
-      [ "$(windows_named "$1")" -lt "$2" ] && return 0
-      sleep 0.1
-    done
+    await 1 fewer_windows "$1" "$2" && return 0
   done
   fail "message box \"$1\" did not close"
 }
@@ -122,8 +121,7 @@ done 3< <(grep '^box ' "$points")
 
 kill -0 "$app" 2>/dev/null || fail "the program ended during the session"
 wmctrl -i -c "$window"
-for _ in $(seq 200); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the program did not end when its window was closed"
+await 20 gone "$app" || fail "the program did not end when its window was closed"
 status=0
 wait "$app" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"

@@ -13,6 +13,8 @@ for variable in root tests work a b dist; do
 done
 
 fail() { echo "release test: $*" >&2; exit 1; }
+# shellcheck source=../../harness/await.sh
+. "$root/harness/await.sh"
 
 # What the release of CLONE says of the project: a variable of the
 # identity.sh that its configure wrote (WYCENIX_VERSION, WYCENIX_VENDOR,
@@ -146,15 +148,12 @@ pointed_at() { # ADDRESS FILE
 # Serves FOLDER on 127.0.0.1 as any static host would, until the check ends;
 # sets served_at to its address.
 serve() { # FOLDER
-  local log=$work/serve.$BASHPID.log deadline=$((SECONDS + 30))
+  local log=$work/serve.$BASHPID.log
   node "$root/harness/serve-static.mjs" "$1" 0 >"$log" 2>&1 &
   server=$!
   trap 'kill "$server" 2>/dev/null || true' EXIT
   served_at=""
-  until [ -n "$served_at" ]; do
-    kill -0 "$server" 2>/dev/null || { cat "$log" >&2; fail "the static server did not start"; }
-    [ $SECONDS -lt $deadline ] || fail "the static server said no address within 30 s"
-    sleep 0.1
-    served_at=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$log" || true)
-  done
+  address_or_end() { served_at=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$log" || true); [ -n "$served_at" ] || gone "$server"; }
+  await 30 address_or_end || fail "the static server said no address within 30 s"
+  [ -n "$served_at" ] || { cat "$log" >&2; fail "the static server did not start"; }
 }

@@ -50,13 +50,10 @@ wine_run "C:\\Program Files\\Wycenix\\Uninstall.exe" /S >"$work/uninstall.log" 2
   { cat "$work/uninstall.log" >&2; fail "the uninstaller failed"; }
 # It copies itself away and runs from there: what it removes says when it
 # is done.
-deadline=$((SECONDS + 60))
 vendor_key_left() { wine_run reg query "$vendor_key" >/dev/null 2>&1; }
-while [ -e "$folder" ] || [ -n "$(entries)" ] || vendor_key_left; do
-  [ $SECONDS -lt $deadline ] ||
-    fail "the uninstaller left, after 60 s: $(find "$folder" 2>/dev/null) $(entries) $(vendor_key_left && echo "$vendor_key")"
-  sleep 0.2
-done
+all_removed() { [ ! -e "$folder" ] && [ -z "$(entries)" ] && ! vendor_key_left; }
+await 60 all_removed ||
+  fail "the uninstaller left, after 60 s: $(find "$folder" 2>/dev/null) $(entries) $(vendor_key_left && echo "$vendor_key")"
 shortcuts=$(find "$drive_c" -path '*Start Menu*' -iname 'Wycenix*' 2>/dev/null)
 [ -z "$shortcuts" ] || fail "the uninstaller left the shortcuts $shortcuts"
 settled
