@@ -105,6 +105,10 @@ async function closePage(page) {
 const value = (page, id) => page.evaluate((id) => document.getElementById(id).value, id);
 // The id of the page's element that has the focus; "" when none has it.
 const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? "");
+// What a screen reader adds to an element's name: the text of what its
+// aria-describedby names, hidden or not.
+const describedBy = (page, id) => page.evaluate((id) => (document.getElementById(id).getAttribute("aria-describedby") ?? "")
+  .split(" ").filter(Boolean).map((ref) => document.getElementById(ref)?.textContent ?? `(no #${ref})`).join(" "), id);
 const messageOpen = (page) => page.evaluate(() => document.getElementById("Message").open);
 const fill = (page, id, text) => page.evaluate(([id, text]) => { document.getElementById(id).value = text; }, [id, text]);
 const focus = (page, id) => page.evaluate((id) => document.getElementById(id).focus(), id);
@@ -227,11 +231,6 @@ describe("layout", () => {
     }
     await closePage(page);
   });
-
-  // What a screen reader adds to the names: the text of what each element's
-  // aria-describedby names, hidden or not.
-  const describedBy = (page, id) => page.evaluate((id) => (document.getElementById(id).getAttribute("aria-describedby") ?? "")
-    .split(" ").filter(Boolean).map((ref) => document.getElementById(ref)?.textContent ?? `(no #${ref})`).join(" "), id);
 
   test("boxes of one name are told apart by their descriptions, and the window is described by its instructions",
     async () => {
@@ -399,15 +398,13 @@ describe("message boxes", () => {
             boxes(index + 1).at(-1).top > boxes(index - 1)[0].top);
         })(),
         icon: document.getElementById("MessageIcon").getAttribute("aria-label"),
-        // What the focused OK is described by: the box's title and text.
-        okSays: (document.getElementById("MessageOk").getAttribute("aria-describedby") ?? "").split(" ")
-          .filter(Boolean).map((id) => document.getElementById(id)?.textContent ?? `(no #${id})`).join(" "),
         buttons: [...dialog.querySelectorAll("button")].map((b) => b.textContent),
         focus: document.activeElement?.id,
         modal: dialog.matches(":modal"),
       };
     });
     box.named = await page.byRole("dialog", box.title);
+    box.okSays = await describedBy(page, "MessageOk");
     box.pictured = await page.byRole("img", box.icon);
     await page.press("Enter"); // OK has the focus
     await poll(async () => !(await messageOpen(page)), "the message box to close", kDeadline);
