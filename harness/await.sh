@@ -20,12 +20,12 @@ await() { # SECONDS COMMAND [ARG...]
 # The process PID has ended (or was never there).
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
-# Ends each PID in turn: asks it to end, gives it SECONDS (5 unless said in
-# STOP_SECONDS) to do so, then kills it.
+# Ends each PID in turn: asks it to end, gives it 5 s to do so, then kills
+# it.
 stop_processes() { # PID...
   local pid
   for pid in "$@"; do
     kill "$pid" 2>/dev/null || continue
-    await "${STOP_SECONDS:-5}" gone "$pid" || kill -9 "$pid" 2>/dev/null || true
+    await 5 gone "$pid" || kill -9 "$pid" 2>/dev/null || true
   done
 }
