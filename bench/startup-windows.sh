@@ -13,7 +13,9 @@
 # its resident memory once idle. PAIRS pairs of starts (31 unless said),
 # the order within a pair alternating (paired.sh).
 set -euo pipefail
-[ $# -ge 2 ] || { echo "usage: startup-windows.sh PROBE WINDOWS_BUILD [PAIRS]" >&2; exit 2; }
+# shellcheck source=../harness/lib.sh
+. "$(dirname "$0")/../harness/lib.sh"
+[ $# -ge 2 ] || misuse "usage: startup-windows.sh PROBE WINDOWS_BUILD [PAIRS]"
 here=$(cd "$(dirname "$0")" && pwd)
 harness=$here/../harness
 probe=$(realpath "$1")
@@ -21,7 +23,7 @@ build=$(realpath "$2")
 pairs=${3:-31}
 declare -A program=([wycenix]="$build/app/wycenix.exe" [floor]="$build/bench/startup_floor.exe")
 for file in "$probe" "${program[@]}" "$build/bench/startup_desktop_holder.exe"; do
-  [ -f "$file" ] || { echo "startup-windows: $file is not built" >&2; exit 1; }
+  [ -f "$file" ] || fail "$file is not built"
 done
 
 # Wine keeps one locale per prefix and rewrites it for a start under
@@ -41,7 +43,7 @@ export WINEDEBUG=-all
 # harness/wine-run says why.
 start() { # NAME
   "$probe" setarch -R wine "${program[$1]}" 2>>"$work/probe.log" ||
-    { echo "startup-windows: $1 did not start: $(tail -n 5 "$work/probe.log")" >&2; return 1; }
+    { say "$1 did not start: $(tail -n 5 "$work/probe.log")"; return 1; }
 }
 # A start of each first, so that both find their files in the page cache and
 # the prefix has seen both.

@@ -13,6 +13,8 @@
 # which wander far less than the times: what a user waits for, and where a
 # language's cost would show.
 set -euo pipefail
+# shellcheck source=../harness/lib.sh
+. "$(dirname "$0")/../harness/lib.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
 runs=${2:-30}
@@ -45,7 +47,7 @@ for locale in "${locales[@]}"; do
   echo
 done
 
-command -v valgrind >/dev/null || exit 0
+command -v valgrind >/dev/null || { say "no valgrind here: the instructions are not counted"; exit 0; }
 # Instructions from exec to the end of the first flush of a window: callgrind
 # writes a part of its count each time Qt's QBackingStore::flush returns, and
 # the first part is the first frame. The run is then closed from its title
@@ -55,13 +57,11 @@ instructions() { # PROGRAM LOCALE
   LC_ALL=$2 valgrind --tool=callgrind --dump-after='QBackingStore::flush*' --callgrind-out-file="$out" \
     "${program[$1]}" >/dev/null 2>&1 &
   local pid=$!
-  for _ in $(seq 300); do
-    [ -s "$out.1" ] && [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ] && break
-    sleep 0.1
-  done
+  drawn() { [ -s "$out.1" ] && [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" ]; }
+  await 30 drawn || true
   for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do wmctrl -i -c "$window"; done
   wait "$pid" || true
-  [ -s "$out.1" ] || { echo "startup: $1 under $2 drew no frame that callgrind saw" >&2; exit 1; }
+  [ -s "$out.1" ] || fail "$1 under $2 drew no frame that callgrind saw"
   sed -n 's/^summary: //p' "$out.1"
 }
 declare -A counted

@@ -15,13 +15,18 @@
 # below.
 set -euo pipefail
 
-[ $# -ge 2 ] || { echo "usage: session.sh POINTS PROGRAM [ARG...]" >&2; exit 2; }
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
+# shellcheck source=scratch-home.sh
+. "$(dirname "$0")/scratch-home.sh"
+script_name=session
+[ $# -ge 2 ] || misuse "usage: session.sh POINTS PROGRAM [ARG...]"
 points=$1
 shift
 program=("$@")
-[ -s "$points" ] || { echo "session: no click points in '$points'" >&2; exit 1; }
+[ -s "$points" ] || fail "no click points in '$points'"
 read -r _ width height title < <(grep '^window ' "$points")
-[ -n "${title:-}" ] || { echo "session: no window in '$points'" >&2; exit 1; }
+[ -n "${title:-}" ] || fail "no window in '$points'"
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -29,17 +34,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail() {
-  echo "session: $*" >&2
-  [ -s "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
-  exit 1
-}
-
-# shellcheck source=await.sh
-. "$(dirname "$0")/await.sh"
-# shellcheck source=scratch-home.sh
-. "$(dirname "$0")/scratch-home.sh"
+tell_program() { [ ! -s "$work/program.log" ] || sed 's/^/program: /' "$work/program.log"; }
+explain_with tell_program
 
 # The program runs in a home of the session's own. WYCENIX_SESSION_CONFIG,
 # a folder of settings (a theme's), becomes that home's ~/.config.

@@ -7,17 +7,17 @@
 # lintian check it, installs it, runs the installed program through a whole
 # session (through EMULATOR when it is another architecture's), removes the
 # package and checks that nothing of it is left. Installing needs root: as
-# another user the test is skipped (status 77), and fails under CI. Another
+# another user the test is skipped, which fails under CI. Another
 # program installing packages meanwhile holds dpkg's lock; the test waits
 # for it, up to two minutes.
 set -euo pipefail
-[ $# -ge 4 ] || { echo "usage: deb_test.sh BUILD_DIR|DEB WITH_DESKTOP SESSION_SCRIPT CLICK_POINTS [EMULATOR...]" >&2; exit 2; }
+# shellcheck source=../../harness/lib.sh
+. "$(dirname "$0")/../../harness/lib.sh"
+[ $# -ge 4 ] || misuse "usage: deb_test.sh BUILD_DIR|DEB WITH_DESKTOP SESSION_SCRIPT CLICK_POINTS [EMULATOR...]"
 build=$1 with_desktop=$2 session=$3 points=$4
 shift 4
 emulator=("$@")
-# shellcheck source=../lib.sh
-. "$(dirname "$0")/../lib.sh"
-[ "$(id -u)" -eq 0 ] || skip_test "installing a package needs root"
+require_root "installing a package"
 work=$(mktemp -d)
 installed=no
 lock_wait=120
@@ -44,36 +44,33 @@ else
   # Under a umask that lets the group write, as many desktops set: what is
   # installed must not say so.
   (umask 0002 && cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1) ||
-    { cat "$work/cpack.log"; exit 1; }
+    fail_showing "$work/cpack.log" "cpack failed"
   deb=$(ls "$work"/wycenix_*.deb)
 fi
 wrong_modes=$(dpkg-deb -c "$deb" | awk '($1 ~ /^d/ && $1 != "drwxr-xr-x") || ($1 ~ /^-/ && $1 != "-rw-r--r--" && $1 != "-rwxr-xr-x")')
-[ -z "$wrong_modes" ] || { echo "files and folders with other modes than 644, 755:" >&2; echo "$wrong_modes" >&2; exit 1; }
-lintian --fail-on error "$deb" || { echo "lintian reports errors" >&2; exit 1; }
+[ -z "$wrong_modes" ] || fail "files and folders with other modes than 644, 755:"$'\n'"$wrong_modes"
+lintian --fail-on error "$deb" || fail "lintian reports errors"
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] ||
-  { echo "the package does not recommend Qt's translations" >&2; exit 1; }
+  fail "the package does not recommend Qt's translations"
 
-if dpkg -s wycenix >/dev/null 2>&1; then
-  echo "a wycenix package is installed already; not touching it" >&2
-  exit 1
-fi
+! dpkg -s wycenix >/dev/null 2>&1 || fail "a wycenix package is installed already; not touching it"
 installed=yes
 apt_get install --no-install-recommends "$deb"
 for path in /usr/bin/wycenix /usr/share/applications/pl.wycenix.Wycenix.desktop \
             /usr/share/metainfo/pl.wycenix.Wycenix.metainfo.xml \
             /usr/share/icons/hicolor/32x32/apps/pl.wycenix.Wycenix.png \
             /usr/share/icons/hicolor/256x256/apps/pl.wycenix.Wycenix.png; do
-  [ -e "$path" ] || { echo "not installed: $path" >&2; exit 1; }
+  [ -e "$path" ] || fail "not installed: $path"
 done
 "$with_desktop" "$session" "$points" "${emulator[@]}" /usr/bin/wycenix
 
 files=$(dpkg -L wycenix | grep -v '/$')
 apt_get remove wycenix
 installed=no
-dpkg -s wycenix >/dev/null 2>&1 && { echo "the package is still installed" >&2; exit 1; }
-left=0
+dpkg -s wycenix >/dev/null 2>&1 && fail "the package is still installed"
+left=""
 for path in $files; do
-  if [ -f "$path" ]; then echo "left behind: $path" >&2; left=1; fi
+  [ ! -f "$path" ] || left+=" $path"
 done
-[ "$left" -eq 0 ] || exit 1
+[ -z "$left" ] || fail "left behind:$left"
 echo "package built, lintian-clean, installed, used, removed cleanly"

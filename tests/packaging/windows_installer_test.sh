@@ -9,10 +9,10 @@
 # installed program for a whole session, then uninstalls silently and checks
 # that no file and no registry key is left.
 set -euo pipefail
-[ $# -eq 8 ] || {
-  echo "usage: windows_installer_test.sh BUILD_DIR STATE WINE_RUN SESSION_SCRIPT CLICK_POINTS NAME VERSION VENDOR" >&2
-  exit 2
-}
+# shellcheck source=../../harness/lib.sh
+. "$(dirname "$0")/../../harness/lib.sh"
+script_name=installer
+[ $# -eq 8 ] || misuse "usage: windows_installer_test.sh BUILD_DIR STATE WINE_RUN SESSION_SCRIPT CLICK_POINTS NAME VERSION VENDOR"
 build=$1 state=$2 wine_run=$3 session=$4 points=$5 name=$6 version=$7 vendor=$8
 work=$(mktemp -d)
 drive_c="$state/prefix/drive_c"
@@ -27,14 +27,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "installer: $*" >&2; exit 1; }
 
-# shellcheck source=../../harness/await.sh
-. "$(dirname "$0")/../../harness/await.sh"
 shortcuts() { find "$drive_c" -path '*Start Menu*' -iname "$name*.lnk" 2>/dev/null; }
 
 [ ! -e "$folder" ] || fail "$name is installed in the test prefix already"
-cpack --config "$build/CPackConfig.cmake" -G NSIS -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+cpack --config "$build/CPackConfig.cmake" -G NSIS -B "$work" >"$work/cpack.log" 2>&1 ||
+  fail_showing "$work/cpack.log" "cpack failed"
 installer=$(ls "$work"/wycenix-*-win64.exe)
 echo "installer: $(basename "$installer"), $(stat -c %s "$installer") bytes"
 

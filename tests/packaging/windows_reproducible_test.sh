@@ -6,7 +6,9 @@
 # Copies the sources to another folder, builds wycenix.exe there as `make
 # windows` does, and compares the two executables byte for byte.
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: windows_reproducible_test.sh SOURCE_DIR BUILT_EXE HOST_TOOLS" >&2; exit 2; }
+# shellcheck source=../../harness/lib.sh
+. "$(dirname "$0")/../../harness/lib.sh"
+[ $# -eq 3 ] || misuse "usage: windows_reproducible_test.sh SOURCE_DIR BUILT_EXE HOST_TOOLS"
 source=$1 built=$2 host_tools=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,10 +17,8 @@ mkdir "$work/elsewhere"
 git -C "$source" ls-files -z | (cd "$source" && xargs -0 tar -cf - --no-recursion) | tar -xf - -C "$work/elsewhere"
 cmake -S "$work/elsewhere" -B "$work/build" -G Ninja -Wno-dev --toolchain "$work/elsewhere/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DWYCENIX_HOST_TOOLS="$host_tools" >"$work/configure.log" 2>&1 ||
-  { cat "$work/configure.log"; exit 1; }
-cmake --build "$work/build" --target wycenix >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-if ! cmp "$built" "$work/build/app/wycenix.exe"; then
-  echo "wycenix.exe differs between two builds of the same sources" >&2
-  exit 1
-fi
+  fail_showing "$work/configure.log" "configuring the second build failed"
+cmake --build "$work/build" --target wycenix >"$work/build.log" 2>&1 ||
+  fail_showing "$work/build.log" "the second build failed"
+cmp "$built" "$work/build/app/wycenix.exe" || fail "wycenix.exe differs between two builds of the same sources"
 echo "wycenix.exe is the same, $(stat -c %s "$built") bytes, built in two folders"

@@ -10,7 +10,9 @@
 # For an executable, its imports are listed too: Windows' own DLLs only, and
 # none that only a screen reader needs.
 set -euo pipefail
-[ $# -eq 7 ] || { echo "usage: windows_resource_test.sh WINDRES INPUT MAJOR MINOR PATCH TWEAK TEXT" >&2; exit 2; }
+# shellcheck source=../../harness/lib.sh
+. "$(dirname "$0")/../../harness/lib.sh"
+[ $# -eq 7 ] || misuse "usage: windows_resource_test.sh WINDRES INPUT MAJOR MINOR PATCH TWEAK TEXT"
 windres=$1 input=$2 major=$3 minor=$4 patch=$5 tweak=$6 text=$7
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -27,8 +29,6 @@ case "$input" in
   ;;
 esac
 
-# shellcheck source=../lib.sh
-. "$(dirname "$0")/../lib.sh"
 
 holds() { # TEXT: a line of the resources read back
   grep -qF -- "$1" "$work/readback.rc" || fail "the resources lack $1: $(grep -v '0x' "$work/readback.rc")"

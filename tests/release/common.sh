@@ -2,19 +2,18 @@
 # SPDX-License-Identifier: MIT
 #
 # What every check of the release test shares: where things are (the driver,
-# release_test.sh, exports them), how a check fails (exit 77 says it could
-# not run here), how a release is made and what it says of itself, and the
+# release_test.sh, exports them), how a check says what it does, fails and
+# skips (harness/lib.sh), how a release is made and what it says of itself, and the
 # Linux architectures.
 #   root    the repository under test     a, b   two clones of its commit
 #   tests   tests/release                 dist   a's release
 #   work    the test's scratch folder
+# shellcheck source=../../harness/lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../harness/lib.sh"
+script_name="release test"
 for variable in root tests work a b dist; do
-  [ -n "${!variable:-}" ] || { echo "release test: $variable is not set; run release_test.sh" >&2; exit 2; }
+  [ -n "${!variable:-}" ] || misuse "$variable is not set; run release_test.sh"
 done
-
-fail() { echo "release test: $*" >&2; exit 1; }
-# shellcheck source=../../harness/await.sh
-. "$root/harness/await.sh"
 
 # What the release of CLONE says of the project: a variable of the
 # identity.sh that its configure wrote (WYCENIX_VERSION, WYCENIX_VENDOR,
@@ -40,7 +39,7 @@ next_version() { # [VERSION]: the one after VERSION, or after the release's
 release() { # CLONE LOG [VAR=VALUE...]
   local clone=$1 log=$2
   shift 2
-  (cd "$clone" && env "$@" tools/release >"$log" 2>&1) || { tail -n 40 "$log" >&2; fail "make release failed in $clone"; }
+  (cd "$clone" && env "$@" tools/release >"$log" 2>&1) || fail_showing "$log" "make release failed in $clone" 40
 }
 
 # Every file and folder under each PATH, with its size and time, but the
@@ -69,7 +68,7 @@ refused() { # CLONE SAID [VAR=VALUE...] [-- LEFT...]
     fail "a release was made in $clone with ${vars[*]}"
   fi
   grep -q -- "$said" "$work/refused.log" ||
-    { cat "$work/refused.log" >&2; fail "the refusal in $clone with ${vars[*]} does not say \"$said\""; }
+    fail_showing "$work/refused.log" "the refusal in $clone with ${vars[*]} does not say \"$said\""
   ! grep -q "^release: source archive" "$work/refused.log" || fail "the release refused in $clone built first"
   [ "$(listing "${left[@]}")" = "$before" ] || fail "the release refused in $clone with ${vars[*]} changed ${left[*]}"
 }
@@ -155,5 +154,5 @@ serve() { # FOLDER
   served_at=""
   address_or_end() { served_at=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$log" || true); [ -n "$served_at" ] || gone "$server"; }
   await 30 address_or_end || fail "the static server said no address within 30 s"
-  [ -n "$served_at" ] || { cat "$log" >&2; fail "the static server did not start"; }
+  [ -n "$served_at" ] || fail_showing "$log" "the static server did not start"
 }

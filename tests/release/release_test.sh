@@ -8,17 +8,21 @@
 # says at its top what it checks and, on a line "# Needs: CHECK...", the
 # checks whose results it uses. A check that fails says why; the others
 # still run, but not one whose needs did not pass, which is reported as not
-# run, apart from the failures. A check that cannot run here exits 77 with
-# its reason and counts as skipped, never as passed; under CI (CI=true) a
-# skipped check fails the run. --only CHECK runs that check and what it
+# run, apart from the failures. A check that cannot run here skips with its
+# reason and counts as skipped, never as passed; under CI (CI=true) a skip
+# is a failure. --only CHECK runs that check and what it
 # needs. Each architecture's Debian package is installed and used by the
 # package test of its own build (make test).
 set -euo pipefail
+# shellcheck source=../../harness/lib.sh
+. "$(dirname "$0")/../../harness/lib.sh"
+script_name="release test"
+usage="usage: release_test.sh [--only CHECK]"
 only=()
 case "${1:-}" in
 "") ;;
---only) only=(--only "${2:?usage: release_test.sh [--only CHECK]}") ;;
-*) echo "usage: release_test.sh [--only CHECK]" >&2; exit 2 ;;
+--only) [ $# -ge 2 ] || misuse "$usage"; only=(--only "$2") ;;
+*) misuse "$usage" ;;
 esac
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tests=$root/tests/release
@@ -47,6 +51,6 @@ export root tests work a b dist
 git clone -q --no-hardlinks "$root" "$a"
 git clone -q --no-hardlinks "$root" "$b"
 
-echo "release test: a release in $a"
-(cd "$a" && tools/release >"$work/a.log" 2>&1) || { tail -n 40 "$work/a.log" >&2; echo "release test: make release failed in $a" >&2; exit 1; }
+say "a release in $a"
+(cd "$a" && tools/release >"$work/a.log" 2>&1) || fail_showing "$work/a.log" "make release failed in $a" 40
 "$root/tools/run-steps" "${only[@]}" release-test "$tests/checks"

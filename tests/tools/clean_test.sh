@@ -11,16 +11,11 @@
 # namespace where not root), so that no mount outlives it; skipped where
 # the kernel allows neither.
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: clean_test.sh CLEAN" >&2; exit 2; }
+# shellcheck source=../../harness/lib.sh
+. "$(dirname "$0")/../../harness/lib.sh"
+[ $# -eq 1 ] || misuse "usage: clean_test.sh CLEAN"
 clean=$(realpath "$1")
-# shellcheck source=../lib.sh
-. "$(dirname "$0")/../lib.sh"
-if [ -z "${CLEAN_TEST_INSIDE:-}" ]; then
-  namespace=(unshare --mount --propagation private)
-  [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --mount --propagation private)
-  "${namespace[@]}" true 2>/dev/null || skip_test "no mount namespace to be had here"
-  CLEAN_TEST_INSIDE=1 exec "${namespace[@]}" "$0" "$@"
-fi
+in_mount_namespace "$@"
 
 work=$(mktemp -d)
 trap 'umount -R "$work/tree/build-distro/trixie/dev" 2>/dev/null || true; rm -rf --one-file-system "$work"' EXIT

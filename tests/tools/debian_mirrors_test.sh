@@ -8,12 +8,12 @@
 # files, a mirror of one's own, other repositories beside Debian's, and
 # sources that lack the security archive.
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: debian_mirrors_test.sh DEBIAN_MIRRORS" >&2; exit 2; }
+# shellcheck source=../../harness/lib.sh
+. "$(dirname "$0")/../../harness/lib.sh"
+[ $# -eq 1 ] || misuse "usage: debian_mirrors_test.sh DEBIAN_MIRRORS"
 debian_mirrors=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# shellcheck source=../lib.sh
-. "$(dirname "$0")/../lib.sh"
 
 # A machine whose apt reads only the sources written into DIR/etc.
 machine() { # DIR

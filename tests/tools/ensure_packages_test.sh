@@ -13,12 +13,12 @@
 # newline, a word the shell would glob), and on the project's own lists
 # against a reading of them by awk, which expands nothing.
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: ensure_packages_test.sh ENSURE_PACKAGES" >&2; exit 2; }
+# shellcheck source=../../harness/lib.sh
+. "$(dirname "$0")/../../harness/lib.sh"
+[ $# -eq 1 ] || misuse "usage: ensure_packages_test.sh ENSURE_PACKAGES"
 ensure_packages=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# shellcheck source=../lib.sh
-. "$(dirname "$0")/../lib.sh"
 
 # NAME ARCHITECTURE STATUS, as dpkg would answer for an amd64 machine with
 # arm64 added.
@@ -81,8 +81,10 @@ nosuchpackage|1|nosuchpackage
 libc6 qt6ct fonts-liberation:arm64 nosuchpackage|1|qt6ct nosuchpackage
 CASES
 
-mkdir -p "$work/copy/packages"
+mkdir -p "$work/copy/packages" "$work/harness"
 cp "$ensure_packages" "$work/copy/ensure-packages"
+# Where the copy finds the shell library, as the tool finds it in the tree.
+cp "$(dirname "$ensure_packages")/../harness/lib.sh" "$work/harness/"
 # A name the shell's glob would turn into these files' names if it expanded.
 touch "$work/copy/libglobbed" "$work/copy/libother"
 printf 'alpha\n@inner # a comment\n  beta:arm64   gamma  \n' >"$work/copy/packages/outer"

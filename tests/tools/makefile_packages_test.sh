@@ -11,10 +11,10 @@
 # the first command, and make expands its recipe before the recipe's first
 # line has installed anything.
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: makefile_packages_test.sh SOURCE_DIR" >&2; exit 2; }
+# shellcheck source=../../harness/lib.sh
+. "$(dirname "$0")/../../harness/lib.sh"
+[ $# -eq 1 ] || misuse "usage: makefile_packages_test.sh SOURCE_DIR"
 cd "$1"
-# shellcheck source=../lib.sh
-. "$(dirname "$0")/../lib.sh"
 
 # TARGET, then the lists (or packages) it installs, and whether it may name
 # another architecture's packages.

@@ -4,18 +4,19 @@
 #
 # run_steps_test.sh RUN_STEPS
 # What the release's runner of numbered scripts does with their needs, on
-# folders of scripts of this test's own: the order of the names, a need that
-# failed or skipped leaving its dependants not run (counted apart), --only
+# folders of scripts of this test's own: the plan, the order of the names, a
+# need that failed or skipped leaving its dependants not run (failures,
+# counted apart), --only
 # with what it needs, a skip with its reason (a failure under CI), a need
 # that names no script, or one after it, stopping the run before any script
 # has run, and each script given the environment as it was.
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: run_steps_test.sh RUN_STEPS" >&2; exit 2; }
+# shellcheck source=../../harness/lib.sh
+. "$(dirname "$0")/../../harness/lib.sh"
+[ $# -eq 1 ] || misuse "usage: run_steps_test.sh RUN_STEPS"
 run_steps=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# shellcheck source=../lib.sh
-. "$(dirname "$0")/../lib.sh"
 
 # A folder DIR of scripts, each "NAME [NEEDS...] = STATUS", that write their
 # name into DIR/ran as they run.
@@ -54,17 +55,16 @@ everything() {
   run sequence
   [ "$status" -eq 1 ] || fail "status $status with a failure, not 1: $(said sequence)"
   [ "$(ran sequence)" = "10-first 20-broken 40-skips 60-alone " ] || fail "ran $(ran sequence)"
+  [ "$(head -n 1 "$work/sequence/said")" = "1..6" ] || fail "the plan does not come first: $(said sequence)"
   grep -Eqx "ok 1 - 10-first \([0-9]+ s\)" "$work/sequence/said" || fail "no ok line for 10-first: $(said sequence)"
   grep -Eqx "not ok 2 - 20-broken \([0-9]+ s\)" "$work/sequence/said" || fail "no not ok line for 20-broken: $(said sequence)"
-  grep -qx "not ok 3 - 30-after-broken # not run: needs 20-broken" "$work/sequence/said" ||
+  grep -qx "not ok 3 - 30-after-broken, not run: it needs 20-broken, which did not pass" "$work/sequence/said" ||
     fail "30-after-broken is not reported as not run: $(said sequence)"
-  grep -Eqx "ok 4 - 40-skips \([0-9]+ s\) # skip no such thing here" "$work/sequence/said" ||
+  grep -Eqx "ok 4 - 40-skips \([0-9]+ s\) # SKIP no such thing here" "$work/sequence/said" ||
     fail "40-skips is not reported as a skip with its reason: $(said sequence)"
-  grep -qx "not ok 5 - 50-after-skip # not run: needs 40-skips" "$work/sequence/said" ||
+  grep -qx "not ok 5 - 50-after-skip, not run: it needs 40-skips, which did not pass" "$work/sequence/said" ||
     fail "50-after-skip is not reported as not run: $(said sequence)"
-  grep -qx "# 2 not run, for what they need: 30-after-broken 50-after-skip" "$work/sequence/said" ||
-    fail "no count of what did not run: $(said sequence)"
-  [ "$(tail -n 1 "$work/sequence/said")" = "test: 2 passed, 1 failed, 1 skipped" ] ||
+  [ "$(tail -n 1 "$work/sequence/said")" = "test: 2 passed, 1 failed, 1 skipped, 2 not run" ] ||
     fail "the last line is not the summary: $(said sequence)"
 }
 test_case "every script in order, the dependants of a failure and a skip not run" everything

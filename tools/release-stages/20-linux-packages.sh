@@ -22,7 +22,7 @@ linux_packages() { # DIR
   build "$dir"
   rm -rf "$dir/packages"
   (cd "$dir" && cpack -G "DEB;RPM" -B "$dir/packages" >"$dir.cpack.log" 2>&1) ||
-    { cat "$dir.cpack.log" >&2; fail "cpack DEB;RPM in $dir failed"; }
+    fail_showing "$dir.cpack.log" "cpack DEB;RPM in $dir failed"
   cp "$dir/packages/$name"_*.deb "$dir/packages/$name"-*.rpm "$out/"
   deb=$(ls "$dir/packages/$name"_*.deb)
   arch=$(dpkg-deb -f "$deb" Architecture)

@@ -24,7 +24,7 @@ configure release-windows "$work/windows" "${windows_args[@]}"
 build "$work/windows"
 rm -rf "$work/windows/packages"
 (cd "$work/windows" && cpack -G NSIS -B "$work/windows/packages" >"$work/windows.cpack.log" 2>&1) ||
-  { cat "$work/windows.cpack.log" >&2; fail "cpack NSIS failed"; }
+  fail_showing "$work/windows.cpack.log" "cpack NSIS failed"
 cp "$work/windows/packages/$name-$version-win64.exe" "$out/"
 portable=$name-$version-win64
 cmake --install "$work/windows" --prefix "$work/stage/$portable" >/dev/null

@@ -31,12 +31,12 @@ if [ -n "${WYCENIX_GPG_KEY:-}" ] && [ ${#ours[@]} -gt 0 ]; then
   # in the home folder unless told otherwise.
   rpmsign --define "__gpg $(command -v gpg)" --define "_gpg_name $WYCENIX_GPG_KEY" --define "_dbpath $work/rpmdb" \
     --addsign "${ours[@]}" >"$work/rpmsign.log" 2>&1 ||
-    { cat "$work/rpmsign.log" >&2; fail "rpmsign with $WYCENIX_GPG_KEY failed"; }
+    fail_showing "$work/rpmsign.log" "rpmsign with $WYCENIX_GPG_KEY failed"
 fi
 # The metadata carries each package's file time.
 touch -d "@$SOURCE_DATE_EPOCH" "$rpm_repo"/packages/*.rpm
 createrepo_c --no-database --general-compress-type=gz --revision "$SOURCE_DATE_EPOCH" --set-timestamp-to-revision \
-  "$rpm_repo" >"$work/createrepo.log" 2>&1 || { cat "$work/createrepo.log" >&2; fail "createrepo_c failed"; }
+  "$rpm_repo" >"$work/createrepo.log" 2>&1 || fail_showing "$work/createrepo.log" "createrepo_c failed"
 # Each metadata file's name begins with its hash, so the previous ones
 # stand beside the new without clashing; repomd.xml itself is the new one.
 if [ -n "$previous" ]; then

@@ -3,7 +3,7 @@
 #
 # What every stage of a release shares: where things are (the driver,
 # tools/release, exports them), how a stage says what it does and fails
-# (say.sh, the driver's too), how a build is configured and built, how a
+# (harness/lib.sh, the driver's too), how a build is configured and built, how a
 # folder is zipped and signed, and how a published file is kept.
 #   root   the repository            commit  the commit released
 #   work   the build trees           out     where the artifacts gather
@@ -11,16 +11,16 @@
 #   jobs   parallel build jobs       SOURCE_DATE_EPOCH  the commit's time
 #   previous  the previous release's folder (WYCENIX_PREVIOUS_DIST), checked
 #             against its sums and signature, or empty
+# shellcheck source=../../harness/lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../harness/lib.sh"
+script_name=release
 for variable in root work out name version jobs commit SOURCE_DATE_EPOCH; do
-  [ -n "${!variable:-}" ] || { echo "release: $variable is not set; run tools/release" >&2; exit 2; }
+  [ -n "${!variable:-}" ] || misuse "$variable is not set; run tools/release"
 done
-[ -n "${previous+set}" ] || { echo "release: previous is not set; run tools/release" >&2; exit 2; }
+[ -n "${previous+set}" ] || misuse "previous is not set; run tools/release"
 # The build-machine tools that the cross builds borrow from the Linux build,
 # which 20-linux-packages leaves.
 host_tools=$work/linux/WycenixHostTools.cmake
-
-# shellcheck source=say.sh
-. "$(dirname "${BASH_SOURCE[0]}")/say.sh"
 
 # The project's name as people read it and its downloads address, as the
 # Linux build's configure wrote them (20-linux-packages leaves them).
@@ -34,10 +34,10 @@ configure() { # PRESET DIR [CMAKE ARG...]
   local preset=$1 dir=$2
   shift 2
   cmake --preset "$preset" -B "$dir" "$@" >"$dir.configure.log" 2>&1 ||
-    { cat "$dir.configure.log" >&2; fail "configuring $dir failed"; }
+    fail_showing "$dir.configure.log" "configuring $dir failed"
 }
 build() { # DIR
-  cmake --build "$1" -j "$jobs" >"$1.build.log" 2>&1 || { tail -n 50 "$1.build.log" >&2; fail "building $1 failed"; }
+  cmake --build "$1" -j "$jobs" >"$1.build.log" 2>&1 || fail_showing "$1.build.log" "building $1 failed" 50
 }
 
 # Every file of a folder with the commit's time, then zipped in name order

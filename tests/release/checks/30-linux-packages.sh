@@ -27,16 +27,16 @@ for line in "${linux_arches[@]}"; do
   [ "$(rpm -qp --recommends "$rpm")" = qt6-qttranslations ] || fail "$rpm does not recommend Qt's translations"
   [ "$(rpm -qp --queryformat '%{PREFIXES}' "$rpm")" = "(none)" ] || fail "$rpm is relocatable"
   (cd "$work" && rpmlint --config "$root/packaging/rpmlint.toml" "$rpm") >"$work/rpmlint.log" 2>&1 ||
-    { cat "$work/rpmlint.log" >&2; fail "rpmlint reports errors in $rpm"; }
-  grep -q " 0 errors, 0 warnings" "$work/rpmlint.log" || { cat "$work/rpmlint.log" >&2; fail "rpmlint warns of $rpm"; }
+    fail_showing "$work/rpmlint.log" "rpmlint reports errors in $rpm"
+  grep -q " 0 errors, 0 warnings" "$work/rpmlint.log" || fail_showing "$work/rpmlint.log" "rpmlint warns of $rpm"
   lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
-    { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings in $deb"; }
+    fail_showing "$work/lintian.log" "lintian reports errors or warnings in $deb"
   # The program in each package is built for the package's machine.
   dpkg-deb -x "$deb" "$work/deb-$deb_arch"
   rpmroot=$work/rpmroot-$rpm_arch
   rpm --root "$rpmroot" --initdb
   rpm --root "$rpmroot" -i --nodeps --ignorearch "$rpm" 2>"$work/rpm.log" ||
-    { cat "$work/rpm.log" >&2; fail "$rpm does not install"; }
+    fail_showing "$work/rpm.log" "$rpm does not install"
   for program in "$work/deb-$deb_arch/usr/bin/wycenix" "$rpmroot/usr/bin/wycenix"; do
     [ -x "$program" ] || fail "$program is not there"
     header=$(readelf -h "$program")

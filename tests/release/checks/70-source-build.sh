@@ -17,9 +17,9 @@ src=$work/unpacked/wycenix-$version
 cmake -S "$src" -B "$work/unpacked-build" -G Ninja >"$work/unpacked.log" 2>&1 &&
   cmake --build "$work/unpacked-build" >>"$work/unpacked.log" 2>&1 &&
   DESTDIR=$work/unpacked-install cmake --install "$work/unpacked-build" >>"$work/unpacked.log" 2>&1 ||
-  { tail -n 30 "$work/unpacked.log" >&2; fail "the unpacked source archive does not build and install"; }
+  fail_showing "$work/unpacked.log" "the unpacked source archive does not build and install" 30
 [ -x "$work/unpacked-install/usr/local/bin/wycenix" ] || fail "no program installed from the source archive"
-grep -q "^ \* Tests, every suite" "$work/unpacked.log" || { cat "$work/unpacked.log" >&2; fail "the configure does not say the tests are left out"; }
+grep -q "^ \* Tests, every suite" "$work/unpacked.log" || fail_showing "$work/unpacked.log" "the configure does not say the tests are left out"
 # A packager's compiler may warn of more than ours: warnings do not stop the build.
 if grep -q -- "-Werror" "$work/unpacked-build/build.ninja"; then fail "a plain build of the source archive stops at warnings"; fi
 # Nor does it compile any of the tests or their harness.

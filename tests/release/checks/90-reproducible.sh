@@ -16,12 +16,7 @@ set -euo pipefail
 # shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"
 
-if [ -z "${WYCENIX_ON_TMPFS:-}" ]; then
-  namespace=(unshare --mount --propagation private)
-  [ "$(id -u)" -eq 0 ] || namespace=(unshare --user --map-root-user --mount --propagation private)
-  "${namespace[@]}" true 2>/dev/null || { echo "release test: no mount namespace for a tmpfs here"; exit 77; }
-  exec env WYCENIX_ON_TMPFS=1 "${namespace[@]}" "$0"
-fi
+in_mount_namespace
 
 elsewhere=$work/tmpfs
 mkdir "$elsewhere" "$work/home"

@@ -32,7 +32,7 @@ if gpgv --keyring "$work/public.gpg" "$signed/SHA256SUMS.asc" "$work/tampered" 2
 fi
 unzip -q "$signed/wycenix-$version-win64.zip" -d "$work/signed-portable"
 signed_exe=$work/signed-portable/wycenix-$version-win64/wycenix.exe
-verify() { osslsigncode verify -CAfile "$work/cert.pem" -in "$1" >"$work/verify.log" 2>&1 || { cat "$work/verify.log" >&2; fail "$1 does not verify"; }; }
+verify() { osslsigncode verify -CAfile "$work/cert.pem" -in "$1" >"$work/verify.log" 2>&1 || fail_showing "$work/verify.log" "$1 does not verify"; }
 verify "$signed_exe"
 verify "$signed/wycenix-$version-win64.exe"
 osslsigncode remove-signature -in "$signed_exe" -out "$work/unsigned.exe" >/dev/null
@@ -42,7 +42,7 @@ cmp "$work/unsigned.exe" "$work/unsigned-portable/wycenix-$version-win64/wycenix
 # The installer, run silently under Wine.
 wine_state=$work/wine
 "$root/harness/with-desktop" "$root/harness/wine-run" "$wine_state" "$signed/wycenix-$version-win64.exe" /S \
-  >"$work/wine.log" 2>&1 || { cat "$work/wine.log" >&2; fail "the installer failed"; }
+  >"$work/wine.log" 2>&1 || fail_showing "$work/wine.log" "the installer failed"
 WINEPREFIX=$wine_state/prefix timeout 120 wineserver -w
 installed="$wine_state/prefix/drive_c/Program Files/Wycenix"
 verify "$installed/wycenix.exe"

@@ -19,7 +19,7 @@
 set -euo pipefail
 # shellcheck source=../common.sh
 . "$(dirname "$0")/../common.sh"
-[ "$(id -u)" -eq 0 ] || { echo "release test: installing with dpkg needs root; the APT check is skipped"; exit 77; }
+require_root "installing with dpkg"
 
 raised=$(next_version)
 scratch=$work/apt-root
@@ -44,7 +44,7 @@ apt() { # ARG...: apt-get in the scratch root, its output kept for a failure
 }
 installed() { dpkg-query --admindir="$scratch/var/lib/dpkg" -W -f '${Version}' wycenix 2>/dev/null || true; }
 starts() { "$root/harness/with-desktop" "$root/harness/start-and-close" 60 "$scratch/usr/bin/wycenix" >"$work/start.log" 2>&1 ||
-  { cat "$work/start.log" >&2; fail "the installed $(installed) does not start and close"; }; }
+  fail_showing "$work/start.log" "the installed $(installed) does not start and close"; }
 
 # What a user adds once, from the release: the keyring and the sources file.
 serve "$served"
@@ -53,11 +53,11 @@ cp "$signed/apt/wycenix.gpg" "$scratch/etc/apt/keyrings/"
 pointed_at "$served_at" "$signed/apt/wycenix.sources" | sed "s|^Signed-By: /|Signed-By: $scratch/|" \
   >"$scratch/etc/apt/sources.list.d/wycenix.sources"
 publish() { rm -rf "$served/apt"; cp -r "$1" "$served/apt"; }
-refreshed() { apt update --error-on=any || { cat "$work/apt.log" >&2; fail "apt-get update fails on $*"; }; }
+refreshed() { apt update --error-on=any || fail_showing "$work/apt.log" "apt-get update fails on $*"; }
 
 publish "$signed/apt"
 refreshed "the signed release's repository"
-apt install --no-install-recommends wycenix || { cat "$work/apt.log" >&2; fail "apt-get install wycenix failed"; }
+apt install --no-install-recommends wycenix || fail_showing "$work/apt.log" "apt-get install wycenix failed"
 [ "$(installed)" = "$version" ] || fail "apt installed wycenix $(installed), not $version"
 starts
 cp -r "$scratch/var/lib/apt/lists" "$work/apt-lists-before"
@@ -73,7 +73,7 @@ find "$scratch/var/lib/apt/lists" -maxdepth 1 -type f -delete
 refreshed "the repository midway through the upload"
 apt clean
 apt install --reinstall --no-install-recommends wycenix ||
-  { cat "$work/apt.log" >&2; fail "apt-get install wycenix failed midway through the upload"; }
+  fail_showing "$work/apt.log" "apt-get install wycenix failed midway through the upload"
 
 # The upload done, a client with the old lists.
 publish "$next/apt"
@@ -81,7 +81,7 @@ rm -rf "$scratch/var/lib/apt/lists"
 cp -r "$work/apt-lists-before" "$scratch/var/lib/apt/lists"
 apt clean
 apt install --reinstall --no-install-recommends wycenix ||
-  { cat "$work/apt.log" >&2; fail "a client with the previous lists cannot fetch wycenix $version any more"; }
+  fail_showing "$work/apt.log" "a client with the previous lists cannot fetch wycenix $version any more"
 
 # One digit of a checksum altered: the file is well-formed, its signature no
 # longer holds. apt keeps the lists it had and only warns, unless asked to
@@ -91,7 +91,7 @@ if apt update --error-on=any || ! grep -q 'error occurred during the signature v
   cat "$work/apt.log" >&2
   fail "apt-get update does not refuse an InRelease with one checksum digit altered"
 fi
-apt upgrade || { cat "$work/apt.log" >&2; fail "apt-get upgrade failed"; }
+apt upgrade || fail_showing "$work/apt.log" "apt-get upgrade failed"
 [ "$(installed)" = "$version" ] || fail "wycenix $(installed) came from a repository whose InRelease was altered"
 
 publish "$next/apt"
@@ -103,18 +103,18 @@ for line in "${linux_arches[@]}"; do
   [ "$offered" = "$(printf '%s\n' "$version" "$raised" | LC_ALL=C sort)" ] ||
     fail "the next release's repository offers [$(echo $offered)] for $arch, not $version and $raised"
 done
-apt upgrade || { cat "$work/apt.log" >&2; fail "apt-get upgrade failed"; }
+apt upgrade || fail_showing "$work/apt.log" "apt-get upgrade failed"
 [ "$(installed)" = "$raised" ] || fail "apt-get upgrade left wycenix $(installed), not $raised"
 starts
 apt install --allow-downgrades --no-install-recommends "wycenix=$version" ||
-  { cat "$work/apt.log" >&2; fail "apt-get install wycenix=$version failed"; }
+  fail_showing "$work/apt.log" "apt-get install wycenix=$version failed"
 [ "$(installed)" = "$version" ] || fail "apt-get install wycenix=$version left wycenix $(installed)"
-apt upgrade || { cat "$work/apt.log" >&2; fail "apt-get upgrade from the older version failed"; }
+apt upgrade || fail_showing "$work/apt.log" "apt-get upgrade from the older version failed"
 [ "$(installed)" = "$raised" ] || fail "apt-get upgrade from $version left wycenix $(installed), not $raised"
 
 mkdir "$work/apt-download"
 (cd "$work/apt-download" && apt download wycenix:arm64 wycenix:armhf) ||
-  { cat "$work/apt.log" >&2; fail "apt-get download of wycenix:arm64 and wycenix:armhf failed"; }
+  fail_showing "$work/apt.log" "apt-get download of wycenix:arm64 and wycenix:armhf failed"
 for arch in arm64 armhf; do # the two that this machine's dpkg does not run
   cmp -s "$work/apt-download/wycenix_${raised}_$arch.deb" "$next/wycenix_${raised}_$arch.deb" ||
     fail "apt fetched no wycenix_${raised}_$arch.deb, or another than the release's"

@@ -46,7 +46,7 @@ dnf_in() { # CASE ARG...
     --setopt=cachedir="$at/cache" --releasever=1 "$@" 2>"$work/dnf.log"
 }
 # What a root's dnf lists of wycenix: NAME-EPOCH:VERSION-RELEASE.ARCH, a line each.
-listed() { dnf_in "$@" repoquery wycenix || { cat "$work/dnf.log" >&2; fail "dnf refuses the repository of case $1"; }; }
+listed() { dnf_in "$@" repoquery wycenix || fail_showing "$work/dnf.log" "dnf refuses the repository of case $1"; }
 # A version of wycenix for an architecture, downloaded and checked against
 # the published key alone.
 rpm --dbpath "$work/rpmdb" --import "$signed/rpm/wycenix.asc" || fail "rpm does not take the release key"
@@ -56,9 +56,9 @@ downloads() { # CASE VERSION ARCH [DNF ARG...]
   shift 3
   rm -rf "$work/dnf-download"
   dnf_in "$case" "$@" download --destdir "$work/dnf-download" "wycenix-$wanted-1.$arch" >/dev/null ||
-    { cat "$work/dnf.log" >&2; fail "dnf download of wycenix $wanted for $arch failed (case $case)"; }
+    fail_showing "$work/dnf.log" "dnf download of wycenix $wanted for $arch failed (case $case)"
   package=$work/dnf-download/wycenix-$wanted-1.$arch.rpm
-  signed_by_release_key "$package" || { cat "$work/rpmk.log" >&2; fail "rpm -K does not find $package signed with the release key"; }
+  signed_by_release_key "$package" || fail_showing "$work/rpmk.log" "rpm -K does not find $package signed with the release key"
 }
 
 dnf_root signed
@@ -87,7 +87,7 @@ downloads cached "$version" x86_64 --setopt=metadata_expire=-1
 dnf_root next
 published next "$next/rpm"
 both=$(dnf_in next --showduplicates list wycenix | awk '$1 == "wycenix.x86_64" { print $2 }' | LC_ALL=C sort) ||
-  { cat "$work/dnf.log" >&2; fail "dnf --showduplicates list wycenix failed"; }
+  fail_showing "$work/dnf.log" "dnf --showduplicates list wycenix failed"
 [ "$both" = "$(printf '%s\n' "$version-1" "$raised-1" | LC_ALL=C sort)" ] ||
   fail "dnf lists [$(echo $both)], not both $version-1 and $raised-1"
 downloads next "$version" x86_64
@@ -95,4 +95,4 @@ downloads next "$raised" aarch64
 
 dnf_root altered
 if dnf_in altered repoquery wycenix >/dev/null; then fail "dnf accepts a repomd.xml with one checksum digit altered"; fi
-grep -qi 'signature' "$work/dnf.log" || { cat "$work/dnf.log" >&2; fail "dnf's refusal does not name the signature"; }
+grep -qi 'signature' "$work/dnf.log" || fail_showing "$work/dnf.log" "dnf's refusal does not name the signature"

@@ -36,7 +36,7 @@ sums() { # FOLDER
 
 [ -f "$folder/wycenix.exe" ] || fail "95-signed left no installed Wycenix to upgrade"
 [ "$(entries)" = "DisplayVersion $version" ] || fail "before the upgrade, the installed programs show: $(entries)"
-wine_run "$next/wycenix-$raised-win64.exe" /S >"$work/upgrade.log" 2>&1 || { cat "$work/upgrade.log" >&2; fail "the next installer failed"; }
+wine_run "$next/wycenix-$raised-win64.exe" /S >"$work/upgrade.log" 2>&1 || fail_showing "$work/upgrade.log" "the next installer failed"
 settled
 [ "$(entries)" = "DisplayVersion $raised" ] ||
   fail "after the upgrade, the installed programs show, for Wycenix: $(entries | tr '\n' ';')"
@@ -47,7 +47,7 @@ diff <(sums "$work/next-portable/wycenix-$raised-win64") <(sums "$folder") >&2 |
   fail "the upgraded folder does not hold exactly the next version's files (above: < the next version's, > installed)"
 
 wine_run "C:\\Program Files\\Wycenix\\Uninstall.exe" /S >"$work/uninstall.log" 2>&1 ||
-  { cat "$work/uninstall.log" >&2; fail "the uninstaller failed"; }
+  fail_showing "$work/uninstall.log" "the uninstaller failed"
 # It copies itself away and runs from there: what it removes says when it
 # is done.
 vendor_key_left() { wine_run reg query "$vendor_key" >/dev/null 2>&1; }
