@@ -8,7 +8,7 @@
 // (launchChromium, given the caller's Playwright `chromium`).
 import { join } from "node:path";
 import { scratchHome } from "../scratch-home.mjs";
-import { pageOf } from "./shared.mjs";
+import { pageOf, puppetPage } from "./shared.mjs";
 
 export const chromiumPath = "/usr/bin/chromium";
 // Nothing of the browser's own reaches out or reports while it is measured.
@@ -52,8 +52,8 @@ export async function launch({ require, locale }) {
     async newPage({ width, height }) {
       const context = await run.browser.newContext({ locale, viewport: { width, height } });
       const page = await context.newPage();
-      return pageOf(page, {
-        warning: "warning",
+      return pageOf({
+        ...puppetPage(page, "warning"),
         addScript: (fn, arg) => page.addInitScript(fn, arg),
         byRole: (role, name) => page.getByRole(role, name === undefined ? {} : { name, exact: true })
           .evaluateAll((all) => all.map((e) => e.id)),

@@ -9,7 +9,7 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { scratchHome } from "../scratch-home.mjs";
-import { chord, kImageRoles, kWebDriverKeys, pageOf } from "./shared.mjs";
+import { chord, kImageRoles, kWebDriverKeys, pageOf, puppetPage } from "./shared.mjs";
 
 export const firefoxPath = "/usr/bin/firefox-esr";
 
@@ -55,8 +55,8 @@ export async function launch({ require, locale }) {
       const page = await context.newPage();
       await page.setViewport({ width, height });
       const key = (name) => kWebDriverKeys[name] ?? name;
-      return pageOf(page, {
-        warning: "warn",
+      return pageOf({
+        ...puppetPage(page, "warn"),
         addScript: (fn, arg) => page.evaluateOnNewDocument(fn, arg),
         async press(name) {
           const [modifier, pressed] = chord(name);

@@ -70,21 +70,34 @@ export function watchConsole(page, warning) {
   return messages;
 }
 
-// A driver's page over PAGE, a page of Playwright or of puppeteer: their
-// console messages differ in the name of a warning (WARNING), their scripts
-// before the page's in the call that adds one (ADD_SCRIPT); what else
-// differs (press, byRole, close) is given in DIFFERING.
-export async function pageOf(page, { warning, addScript, ...differing }) {
-  const messages = watchConsole(page, warning);
-  await addScript(recordTrouble, false);
+// A driver's page, of one shape in every engine, over what the engine's
+// driver does: goto, reload, evaluate, click, type, press, byRole, close.
+// The page records its own trouble: from before its scripts where the driver
+// runs a script there (ADD_SCRIPT), or else from the end of each load, with
+// the console then. MESSAGES, where the driver watches the console, come
+// first in what trouble() tells.
+export async function pageOf({ messages = [], addScript, goto, reload, evaluate, ...does }) {
+  if (addScript) await addScript(recordTrouble, false);
+  const loaded = addScript ? async () => {} : () => evaluate(recordTrouble, true);
   return {
-    goto: async (url) => { await page.goto(url); },
-    reload: async () => { await page.reload(); },
+    goto: async (url) => { await goto(url); await loaded(); },
+    reload: async () => { await reload(); await loaded(); },
+    evaluate,
+    trouble: async () => [...messages, ...await evaluate(recorded).catch((e) => [`unread: ${e.message}`])],
+    ...does,
+  };
+}
+
+// What a page of Playwright or of puppeteer does alike, for pageOf: their
+// console messages differ only in the name of a warning (WARNING).
+export function puppetPage(page, warning) {
+  return {
+    messages: watchConsole(page, warning),
+    goto: (url) => page.goto(url),
+    reload: () => page.reload(),
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     click: (id) => page.click(`#${id}`),
     type: (text) => page.keyboard.type(text),
     press: (key) => page.keyboard.press(key),
-    trouble: async () => [...messages, ...await page.evaluate(recorded).catch((e) => [`unread: ${e.message}`])],
-    ...differing,
   };
 }

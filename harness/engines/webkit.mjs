@@ -8,12 +8,12 @@
 // own, with a browser and storage of its own.
 //
 // The driver has no console and runs no script before the page's: what goes
-// wrong is recorded by the page itself once it has loaded.
+// wrong is recorded by the page itself once it has loaded (pageOf).
 import { spawn } from "node:child_process";
 import { existsSync, readdirSync } from "node:fs";
 import { createServer } from "node:net";
 import { scratchHome } from "../scratch-home.mjs";
-import { chord, kImageRoles, kWebDriverKeys, poll, recordTrouble, recorded } from "./shared.mjs";
+import { chord, kImageRoles, kWebDriverKeys, pageOf, poll } from "./shared.mjs";
 
 export const driverPath = "/usr/bin/WebKitWebDriver";
 const kStartDeadline = 10000;
@@ -91,10 +91,9 @@ export async function launch({ require, locale }) {
     async newPage({ width, height }) {
       const session = await new Builder().usingServer(server).withCapabilities(capabilities).build();
       await session.manage().window().setRect({ width, height });
-      const record = () => session.executeScript(recordTrouble, true);
-      return {
-        goto: async (url) => { await session.get(url); await record(); },
-        reload: async () => { await session.navigate().refresh(); await record(); },
+      return pageOf({
+        goto: (url) => session.get(url),
+        reload: () => session.navigate().refresh(),
         evaluate: (fn, arg) => session.executeScript(fn, arg),
         click: async (id) => (await session.findElement(By.id(id))).click(),
         type: (text) => session.actions().sendKeys(text).perform(),
@@ -120,9 +119,8 @@ export async function launch({ require, locale }) {
           }
           return matching;
         },
-        trouble: () => session.executeScript(recorded).catch((e) => [`unread: ${e.message}`]),
         close: () => session.quit(),
-      };
+      });
     },
     close,
   };
