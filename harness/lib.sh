@@ -89,7 +89,7 @@ in_mount_namespace() { # SCRIPT_ARG...
 # TAP: a line a case or step, numbered, then the plan and a summary.
 # A caller whose points may never skip (the release's stages) sets
 # tap_skips_fail.
-tap_count=0 tap_passed=0 tap_failed=0 tap_skipped=0 tap_not_run=0 tap_planned="" tap_skips_fail=""
+tap_count=0 tap_passed=0 tap_failed=0 tap_skipped=0 tap_not_run=0 tap_todo=0 tap_planned="" tap_skips_fail=""
 
 # The plan first, where the number is known beforehand.
 tap_plan() { # COUNT
@@ -97,8 +97,10 @@ tap_plan() { # COUNT
   echo "1..$1"
 }
 
-# One case or step: pass, fail, skip (with its reason) or not-run (with what
-# it lacked, a failure too: a check that did not run is no pass).
+# One case or step: pass, fail, skip (with its reason), not-run (with what
+# it lacked, a failure too: a check that did not run is no pass), or todo:
+# checked, and known to fall short for the reason given (TAP's TODO), which
+# neither passes nor fails.
 tap_point() { # OUTCOME NAME [DETAIL]
   tap_count=$((tap_count + 1))
   case $1 in
@@ -106,6 +108,7 @@ tap_point() { # OUTCOME NAME [DETAIL]
   skip) tap_skipped=$((tap_skipped + 1)); echo "ok $tap_count - $2 # SKIP $3" ;;
   fail) tap_failed=$((tap_failed + 1)); echo "not ok $tap_count - $2" ;;
   not-run) tap_not_run=$((tap_not_run + 1)); echo "not ok $tap_count - $2, not run: $3" ;;
+  todo) tap_todo=$((tap_todo + 1)); echo "not ok $tap_count - $2 # TODO $3" ;;
   esac
 }
 
@@ -115,6 +118,7 @@ tap_done() { # LABEL
   [ -n "$tap_planned" ] || echo "1..$tap_count"
   local summary="$1: $tap_passed passed, $tap_failed failed, $tap_skipped skipped"
   [ "$tap_not_run" -eq 0 ] || summary+=", $tap_not_run not run"
+  [ "$tap_todo" -eq 0 ] || summary+=", $tap_todo known to fall short"
   local skips_pass=yes
   script_skips_pass && [ -z "$tap_skips_fail" ] || skips_pass=""
   [ -n "$skips_pass" ] || [ "$tap_skipped" -eq 0 ] || summary+=" (a skip fails here)"

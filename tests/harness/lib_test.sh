@@ -39,6 +39,7 @@ test_case "skips" absent
 test_done'
 script passing 'test_case "passes" true
 test_case "skips" skip "not here"
+tap_point todo "falls short" "as it is known to"
 test_done'
 tap() {
   run cases
@@ -48,9 +49,13 @@ tap() {
     "ok 3 - skips # SKIP no such thing here" "1..3" "cases: 1 passed, 1 failed, 1 skipped")
   [ "$said" = "$expected" ] || fail "said:"$'\n'"$said"$'\n'"not:"$'\n'"$expected"
   run passing
-  [ "$status" -eq 0 ] || fail "a pass and a skip fail the test: $said"
+  [ "$status" -eq 0 ] || fail "a pass, a skip and a known shortfall fail the test: $said"
+  grep -qx "not ok 3 - falls short # TODO as it is known to" <<<"$said" || fail "no TODO point: $said"
+  grep -qx "passing: 1 passed, 0 failed, 1 skipped, 1 known to fall short" <<<"$said" || fail "summary: $said"
   run passing CI=true
   [ "$status" -eq 1 ] || fail "under CI a skipped case passes: $said"
+  grep -q "^passing: 1 passed, 1 failed, 0 skipped, 1 known to fall short$" <<<"$said" ||
+    fail "under CI a known shortfall is counted otherwise: $said"
   grep -q "^not ok 2 - skips$" <<<"$said" || fail "under CI the skip is not a failed case: $said"
   grep -q "under CI everything must run: not here" <<<"$said" || fail "under CI the skip's reason is lost: $said"
 }
