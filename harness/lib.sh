@@ -6,8 +6,8 @@
 # tools and the harness: how a script speaks, fails and skips; its cases and
 # steps reported as TAP, with a plan; what it needs to run here; waiting on
 # a condition with a deadline; the processes it starts, recorded and ended
-# by their ids. Sourced, never run. Its own names start with script_, tap_
-# or failure_, apart from what a script's environment holds.
+# by their ids. Sourced, never run. Its variables' names start with
+# script_, tap_ or failure_, apart from what a script's environment holds.
 
 # What every message starts with; a script whose file name is not what a
 # person knows it by sets it after sourcing this.
