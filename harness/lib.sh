@@ -197,20 +197,26 @@ stop_recorded() { # DIR
   rm -f "$1/pids"
 }
 
+# For a failure's account: whether PID, called NAME, still runs, or how it
+# ended (known of a child of this shell's only).
+tell_process() { # NAME PID
+  local status=0
+  if ! gone "$2"; then
+    echo "$script_name: $1 (pid $2) is running"
+  else
+    wait "$2" 2>/dev/null || status=$?
+    echo "$script_name: $1 (pid $2) has ended with status $status"
+  fi
+}
+
 # For a failure's account: whether each process DIR/pids records still
 # runs or how it ended, and the last LINES lines of its log (all of it
 # unless said). A start-up that fails once in many runs must explain itself.
 tell_recorded() { # DIR [LINES]
-  local name pid status
+  local name pid
   [ -f "$1/pids" ] || return 0
   while read -r name pid; do
-    if ! gone "$pid"; then
-      echo "$script_name: $name (pid $pid) is running"
-    else
-      status=0
-      wait "$pid" 2>/dev/null || status=$?
-      echo "$script_name: $name (pid $pid) has ended with status $status"
-    fi
+    tell_process "$name" "$pid"
     [ ! -s "$1/$name.log" ] || tail -n "${2:-+1}" "$1/$name.log" | sed "s/^/$name: /"
   done <"$1/pids"
 }
