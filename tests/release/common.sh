@@ -3,8 +3,8 @@
 #
 # What every check of the release test shares: where things are (the driver,
 # release_test.sh, exports them), how a check says what it does, fails and
-# skips (harness/lib.sh), how a release is made and what it says of itself, and the
-# Linux architectures.
+# skips (harness/lib.sh), how a release is made and what it says of itself,
+# and the Linux architectures.
 #   root    the repository under test     a, b   two clones of its commit
 #   tests   tests/release                 dist   a's release
 #   work    the test's scratch folder
