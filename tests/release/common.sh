@@ -150,7 +150,7 @@ serve() { # FOLDER
   local log=$work/serve.$BASHPID.log
   node "$root/harness/serve-static.mjs" "$1" 0 >"$log" 2>&1 &
   server=$!
-  trap 'kill "$server" 2>/dev/null || true' EXIT
+  trap 'stop_processes "$server"' EXIT
   served_at=""
   address_or_end() { served_at=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$log" || true); [ -n "$served_at" ] || gone "$server"; }
   await 30 address_or_end || fail "the static server said no address within 30 s"
