@@ -78,7 +78,6 @@ function(wycenix_changelog path author)
   set(WYCENIX_RELEASE_MONTH "${newest_month}" PARENT_SCOPE)
 endfunction()
 
-# One release, from the variables of wycenix_changelog's loop.
 # NOTE in lines of at most 80 characters, as Debian's changelog has them
 # (lintian warns of longer ones): FIRST before its first line, NEXT before
 # each line after; a word longer than a line stands alone.
@@ -103,6 +102,14 @@ function(_wycenix_wrapped first next note out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# VARIABLE's ";" and brackets back in place of their stand-ins.
+macro(_wycenix_restored variable)
+  string(REPLACE "${_wycenix_semicolon}" ";" ${variable} "${${variable}}")
+  string(REPLACE "${_wycenix_open}" "[" ${variable} "${${variable}}")
+  string(REPLACE "${_wycenix_close}" "]" ${variable} "${${variable}}")
+endmacro()
+
+# One release, from the variables of wycenix_changelog's loop.
 macro(_wycenix_changelog_entry)
   # The day of the week (Sakamoto's method), which both changelogs name.
   # Without leading zeros, which would read as octal.
@@ -127,12 +134,8 @@ macro(_wycenix_changelog_entry)
   foreach(note IN LISTS notes)
     # Wrapped while its ";" and brackets are stand-ins, which a list keeps.
     _wycenix_wrapped("  * " "    " "${note}" debian_note)
-    string(REPLACE "${_wycenix_semicolon}" ";" debian_note "${debian_note}")
-    string(REPLACE "${_wycenix_open}" "[" debian_note "${debian_note}")
-    string(REPLACE "${_wycenix_close}" "]" debian_note "${debian_note}")
-    string(REPLACE "${_wycenix_semicolon}" ";" note "${note}")
-    string(REPLACE "${_wycenix_open}" "[" note "${note}")
-    string(REPLACE "${_wycenix_close}" "]" note "${note}")
+    _wycenix_restored(debian_note)
+    _wycenix_restored(note)
     string(REPLACE "&" "&amp;" xml_note "${note}")
     string(REPLACE "<" "&lt;" xml_note "${xml_note}")
     string(REPLACE ">" "&gt;" xml_note "${xml_note}")
